@@ -63,6 +63,10 @@ struct TiffEntry {
 // Most entries a directory may declare; more means a damaged file.
 constexpr uint64_t MAX_TIFF_ENTRIES = 65535;
 
+// The first directory's pointers to the EXIF and GPS directories.
+constexpr uint16_t TAG_EXIF_IFD = 34665;
+constexpr uint16_t TAG_GPS_IFD = 34853;
+
 // Bytes per element of a TIFF field type (a RATIONAL is one element of 8 bytes),
 // 0 for a type number TIFF does not define.
 inline int TiffTypeSize(uint16_t type)
@@ -140,6 +144,31 @@ inline bool ValueInside(const TiffBytes& r, const TiffEntry& e)
     if (size == 0 || e.count > uint64_t(r.Data().size()) / size)
         return false;
     return r.Has(e.valueAt, e.count * size);
+}
+
+enum class SubDir { Absent, Found, Broken };
+
+// Follows the pointer `tag` of the first directory. A pointer of the wrong shape
+// counts as absent (libtiff does not follow it either); one that leads outside the
+// file is broken.
+inline SubDir ReadSubDirectory(const TiffBytes& r, const TiffLayout& l, const std::vector<TiffEntry>& ifd0,
+                               uint16_t tag, std::vector<TiffEntry>* entries)
+{
+    for (const TiffEntry& e : ifd0) {
+        if (e.tag != tag)
+            continue;
+        // LONG or IFD, and in a BigTIFF also LONG8 or IFD8.
+        const bool shape = e.count == 1 && (e.type == 4 || e.type == 13 || e.type == 16 || e.type == 18);
+        if (!shape)
+            return SubDir::Absent;
+        if (!ValueInside(r, e))
+            return SubDir::Broken;
+        const uint64_t offset = r.Get(e.valueAt, TiffTypeSize(e.type));
+        if (offset == 0)
+            return SubDir::Absent;
+        return ReadTiffDirectory(r, l, offset, entries) ? SubDir::Found : SubDir::Broken;
+    }
+    return SubDir::Absent;
 }
 
 } // namespace TiffSafety

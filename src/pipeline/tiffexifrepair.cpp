@@ -20,8 +20,6 @@
 namespace TiffSafety {
 namespace {
 
-constexpr uint16_t TAG_EXIF_IFD = 34665;
-constexpr uint16_t TAG_GPS_IFD = 34853;
 constexpr uint16_t TYPE_BYTE = 1;
 constexpr uint16_t TYPE_SHORT = 3;
 constexpr uint16_t TYPE_LONG = 4;
@@ -247,31 +245,6 @@ bool PlanPlacement(const TiffBytes& r, const std::vector<TiffEntry>& ifd0, FIBIT
         plan->push_back({FIMD_EXIF_MAIN, t.key, t.description, false, t.id, TYPE_SHORT, 1, std::move(value)});
     }
     return true;
-}
-
-enum class SubDir { Absent, Found, Broken };
-
-// Follows the pointer `tag` of the first directory. A pointer of the wrong shape
-// counts as absent (libtiff does not follow it either); one that leads outside the
-// file is broken.
-SubDir ReadSubDirectory(const TiffBytes& r, const TiffLayout& l, const std::vector<TiffEntry>& ifd0, uint16_t tag,
-                        std::vector<TiffEntry>* entries)
-{
-    for (const TiffEntry& e : ifd0) {
-        if (e.tag != tag)
-            continue;
-        // LONG or IFD, and in a BigTIFF also LONG8 or IFD8.
-        const bool shape = e.count == 1 && (e.type == 4 || e.type == 13 || e.type == 16 || e.type == 18);
-        if (!shape)
-            return SubDir::Absent;
-        if (!ValueInside(r, e))
-            return SubDir::Broken;
-        const uint64_t offset = r.Get(e.valueAt, TiffTypeSize(e.type));
-        if (offset == 0)
-            return SubDir::Absent;
-        return ReadTiffDirectory(r, l, offset, entries) ? SubDir::Found : SubDir::Broken;
-    }
-    return SubDir::Absent;
 }
 
 int Apply(FIBITMAP* bitmap, const std::vector<PendingTag>& plan)

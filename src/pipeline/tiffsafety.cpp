@@ -23,9 +23,7 @@
 namespace TiffSafety {
 namespace {
 
-constexpr uint16_t TAG_EXIF_IFD = 34665;
 constexpr uint16_t TAG_ICC_PROFILE = 34675;
-constexpr uint16_t TAG_GPS_IFD = 34853;
 // Private, unregistered tag number just below the profile's, so the directory
 // stays in ascending order and libtiff keeps the entry as an opaque unknown field.
 constexpr uint16_t TAG_RENAMED_ICC = 34674;
@@ -77,13 +75,9 @@ bool SplitIccFromExifTiff(const QByteArray& file, QByteArray* neutralised, QByte
     // current one, so a profile entry there is renamed too: it is no profile of the
     // image, and a damaged file may lay that directory over the first one's bytes.
     std::vector<TiffEntry> subEntries;
-    for (const TiffEntry& e : entries) {
-        const int size = TiffTypeSize(e.type);
-        if ((e.tag != TAG_EXIF_IFD && e.tag != TAG_GPS_IFD) || e.count != 1 || (size != 4 && size != 8) ||
-            !ValueInside(r, e))
-            continue;
+    for (const uint16_t pointer : {TAG_EXIF_IFD, TAG_GPS_IFD}) {
         std::vector<TiffEntry> sub;
-        if (!ReadTiffDirectory(r, layout, r.Get(e.valueAt, size), &sub))
+        if (ReadSubDirectory(r, layout, entries, pointer, &sub) != SubDir::Found)
             continue;
         for (const TiffEntry& s : sub)
             if (s.tag == TAG_ICC_PROFILE)
