@@ -8,6 +8,7 @@
 #include "engine/MP_calc.h"
 #include "mainwindow/documents/documentcontroller.h"
 #include "model/exposureseries.h"
+#include "model/recording_progress.h"
 #include "pipeline/services.h"
 #include "support/engine_start.h"
 
@@ -19,7 +20,6 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <deque>
-#include <mutex>
 #include <gtest/gtest.h>
 
 namespace DocTest {
@@ -135,43 +135,7 @@ public:
     bool calculating = false;
 };
 
-// Collects the progress lines of loading and the document model. The loaders
-// report from their own threads, several at once, so every access is locked.
-class RecordingProgress : public Services::IProgress {
-public:
-    RecordingProgress() : previous_(Services::Progress()) { Services::SetProgress(this); }
-    ~RecordingProgress() override { Services::SetProgress(previous_); }
-    void AddMessage(unsigned, const QString& text, unsigned type) override
-    {
-        const std::lock_guard<std::mutex> lock(mutex_);
-        lines_ << text;
-        if (type == 2)
-            errors_ << text;
-    }
-    void AddMessage(unsigned c, const QString& text, unsigned type, float) override { AddMessage(c, text, type); }
-    void AddProgress(unsigned, float) override {}
-    QStringList Lines() const
-    {
-        const std::lock_guard<std::mutex> lock(mutex_);
-        return lines_;
-    }
-    QStringList Errors() const
-    {
-        const std::lock_guard<std::mutex> lock(mutex_);
-        return errors_;
-    }
-    void Clear()
-    {
-        const std::lock_guard<std::mutex> lock(mutex_);
-        lines_.clear();
-        errors_.clear();
-    }
-
-private:
-    mutable std::mutex mutex_;
-    QStringList lines_, errors_;
-    Services::IProgress* previous_;
-};
+using fixtures::RecordingProgress;
 
 inline void InitEngineOnce()
 {

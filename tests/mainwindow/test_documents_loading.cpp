@@ -30,7 +30,7 @@ TEST_F(DocumentsLoading, ATextFileInASeriesIsReportedAndTheImagesLoadInOrder)
     ASSERT_NE(host.Series(), nullptr);
     ASSERT_EQ(host.Series()->m_vecExposures.size(), 2);
     EXPECT_TRUE(progress.Errors().join("\n").contains("notes.png: Datei ist kein Bild"))
-        << progress.Lines().join("\n").toStdString();
+        << progress.Texts().join("\n").toStdString();
 }
 
 TEST_F(DocumentsLoading, FourFilesWarnOnceAndLoadTheFirstThree)

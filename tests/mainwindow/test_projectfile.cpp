@@ -421,14 +421,14 @@ TEST_F(Projects, AFailedSaveRemovesWhatItMadeAndNamesTheObstacle)
         EXPECT_EQ(testsupport::Snapshot(Work().toStdString()), before);
         EXPECT_EQ(QFileInfo(data).isDir(), c.dataFolderBefore);
         EXPECT_EQ(progress.Errors(), QStringList{controller.LastError()});
-        EXPECT_FALSE(progress.Lines().contains("Projekt gespeichert"));
+        EXPECT_FALSE(progress.Texts().contains("Projekt gespeichert"));
     }
     // A save that succeeds says so once, as its last line, and reports no error.
     progress.Clear();
     host.SetProjectPath(Work("fine.noctaro"));
     ASSERT_TRUE(controller.SaveProjectFile()) << controller.LastError().toStdString();
-    EXPECT_EQ(progress.Lines().count("Projekt gespeichert"), 1);
-    EXPECT_EQ(progress.Lines().last(), "Projekt gespeichert");
+    EXPECT_EQ(progress.Texts().count("Projekt gespeichert"), 1);
+    EXPECT_EQ(progress.Texts().last(), "Projekt gespeichert");
     EXPECT_TRUE(progress.Errors().isEmpty());
 }
 

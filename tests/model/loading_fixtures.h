@@ -6,10 +6,8 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QVector>
-#include <mutex>
 
-#include "pipeline/loadingservices.h"
-#include "pipeline/services.h"
+#include "model/recording_progress.h"
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -22,39 +20,6 @@ namespace fixtures {
 // Starts the engine once per process and puts the settings the loading code
 // reads to known values (no diagnostics, preview limit 1 MP, multithreading on).
 void InitEngine();
-
-// Records every message, progress category and title while it lives (it
-// installs itself as the progress services and restores the previous ones).
-class RecordingProgress : public Services::IProgress, public ImageLoading::IProgressWindow {
-public:
-    struct Message {
-        unsigned category;
-        QString text;
-        unsigned type;
-    };
-    RecordingProgress();
-    ~RecordingProgress() override;
-    void AddMessage(unsigned category, const QString& text, unsigned type) override;
-    void AddMessage(unsigned category, const QString& text, unsigned type, float progress) override;
-    void AddProgress(unsigned category, float progress) override;
-    void OpenCategory(unsigned category, bool exclusive) override;
-    void SetTitle(const QString& title) override;
-
-    // Messages of this category and type whose text contains `part`.
-    int Count(unsigned category, unsigned type, const QString& part) const;
-    int CountType(unsigned type) const;
-    QVector<Message> Messages() const;
-    QStringList Titles() const;
-    QVector<float> Progress(unsigned category) const;
-
-private:
-    mutable std::mutex lock;
-    QVector<Message> messages;
-    QStringList titles;
-    QVector<QPair<unsigned, float>> progress;
-    Services::IProgress* previous;
-    ImageLoading::IProgressWindow* previousWindow;
-};
 
 // A temporary folder for one test.
 class TempFolder {
