@@ -176,4 +176,21 @@ validationset::Image DecodeRaw(const std::vector<uint8_t>& file, bool halfSize)
     return out;
 }
 
+void MatchDecodeScale(validationset::Image& clean, const validationset::Image& noisy)
+{
+    if (clean.rgb.size() != noisy.rgb.size())
+        return;
+    double both = 0.0, squares = 0.0;
+    for (size_t i = 0; i < clean.rgb.size(); ++i)
+        if (clean.rgb[i] > 0 && clean.rgb[i] < 65535 && noisy.rgb[i] > 0 && noisy.rgb[i] < 65535) {
+            both += double(clean.rgb[i]) * double(noisy.rgb[i]);
+            squares += double(clean.rgb[i]) * double(clean.rgb[i]);
+        }
+    if (squares <= 0.0)
+        return;
+    const double gain = both / squares;
+    for (uint16_t& v : clean.rgb)
+        v = uint16_t(std::clamp(std::lround(double(v) * gain), 0L, 65535L));
+}
+
 } // namespace syntheticraw

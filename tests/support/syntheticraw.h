@@ -34,4 +34,12 @@ std::vector<uint8_t> MosaicDng(const validationset::Image& clean, const SensorNo
 // opens a camera's file; RAW_HALFSIZE with `halfSize`); empty when it cannot be read.
 validationset::Image DecodeRaw(const std::vector<uint8_t>& file, bool halfSize = false);
 
+// LibRaw stretches a decode to the data's own maximum where that lies near the
+// white level, so a noisy mosaic, whose noise peaks move the maximum, decodes at
+// another brightness than the same photo without noise (at ISO 12800 on photos
+// without blown highlights 1 to 15 % darker, on one a third brighter). Scales the
+// clean decode to the noisy one's stretch, fitted over the samples clipped in
+// neither, so that the two differ by the noise only.
+void MatchDecodeScale(validationset::Image& clean, const validationset::Image& noisy);
+
 } // namespace syntheticraw

@@ -243,7 +243,8 @@ struct SNoisy {
 
 // A photo taken as a DNG and opened as the program opens a RAW: the development's
 // white level is the noisy photo's, and the clean photo (`cleanRaw`, its linear
-// decode) is developed at that level too, so that the two differ by the noise only.
+// decode, brought to the noisy decode's stretch) is developed at that level too,
+// so that the two differ by the noise only.
 SNoisy DevelopedRaw(const validationset::Image& photo, const validationset::Image& cleanRaw,
                     const syntheticraw::SensorNoise& noise)
 {
@@ -252,6 +253,7 @@ SNoisy DevelopedRaw(const validationset::Image& photo, const validationset::Imag
         out.noisy = {};
         return out;
     }
+    syntheticraw::MatchDecodeScale(out.clean, out.noisy);
     const std::vector<uint16_t> curve =
         ImageLoading::RawToneCurve(ImageLoading::RawWhiteLevel(out.noisy.rgb.data(), out.noisy.rgb.size() / 3));
     for (validationset::Image* image : {&out.clean, &out.noisy})

@@ -712,6 +712,35 @@ TEST(SensorRaw, DemosaicingSharesTheNoiseAndTheFineScaleReadsHalfOfIt)
     }
 }
 
+// LibRaw stretches a decode to the data's own maximum when that lies near the
+// white level: on a photo without blown highlights the noise peaks lift it, and
+// the noisy decode comes out darker than the clean one. A clean reference taken
+// as it is then reads that brightness change as noise; brought to the noisy
+// decode's stretch it differs from the noisy decode by the noise only.
+TEST(SensorRaw, TheCleanDecodeBroughtToTheNoisyOnesStretchDiffersByTheNoiseOnly)
+{
+    // A ramp up to 0.86 of white in linear light, nowhere blown.
+    const Image ramp = validationset::Filled(256, 256, [](int x, int, int c) { return uint16_t(20000 + 156 * x - 2000 * c); });
+    const syntheticraw::SensorNoise& iso12800 = syntheticraw::SensorNoiseCases()[3];
+    ASSERT_STREQ(iso12800.label, "iso12800");
+    const Image noisy = syntheticraw::DecodeRaw(syntheticraw::MosaicDng(ramp, &iso12800));
+    Image clean = syntheticraw::DecodeRaw(syntheticraw::MosaicDng(ramp, nullptr));
+    ASSERT_FALSE(noisy.empty());
+    ASSERT_EQ(clean.rgb.size(), noisy.rgb.size());
+    const auto meanOver = [&](const Image& reference) {
+        double n = 0.0, c = 0.0;
+        for (size_t i = 0; i < noisy.rgb.size(); ++i)
+            if (noisy.rgb[i] < 65535 && reference.rgb[i] < 65535) {
+                n += noisy.rgb[i];
+                c += reference.rgb[i];
+            }
+        return n / c;
+    };
+    EXPECT_LT(meanOver(clean), 0.99) << "LibRaw no longer stretches to the data's maximum";
+    syntheticraw::MatchDecodeScale(clean, noisy);
+    EXPECT_NEAR(meanOver(clean), 1.0, 0.002);
+}
+
 // Clean photos read below half the smallest noise of the set: the grid measure
 // read clean textured photos as sigma 9.
 TEST(NoiseLevelOnPhotos, EstimateIsNearTheTrueSigmaAndCleanPhotosReadLow)
