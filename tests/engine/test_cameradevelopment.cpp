@@ -94,7 +94,7 @@ TEST(CameraDevelopment, TheSetSpansTheWaysCamerasDiffer)
     const auto& all = cameradevelopment::Developments();
     ASSERT_GE(all.size(), 4u);
     int tune = 0;
-    std::set<int> layouts, demosaics, lights, forms, smoothing, sharpening;
+    std::set<int> layouts, demosaics, lights, forms, smoothing, sharpening, tunedSmoothing;
     std::set<std::string> names, matrices;
     for (const Development& d : all) {
         SCOPED_TRACE(d.name);
@@ -105,6 +105,8 @@ TEST(CameraDevelopment, TheSetSpansTheWaysCamerasDiffer)
         lights.insert(int(d.light));
         forms.insert(d.jpegQuality > 0);
         smoothing.insert(d.lumaSmoothing + d.chromaSmoothing > 0.0);
+        if (d.use == cameradevelopment::Use::Tune)
+            tunedSmoothing.insert(d.lumaSmoothing + d.chromaSmoothing > 0.0);
         sharpening.insert(d.sharpenAmount > 0.0);
         std::string m;
         for (int r = 0; r < 3; ++r) {
@@ -125,7 +127,10 @@ TEST(CameraDevelopment, TheSetSpansTheWaysCamerasDiffer)
         }
         EXPECT_EQ(cameradevelopment::DevelopmentNamed(d.name), &d);
     }
-    EXPECT_EQ(tune, 2);
+    EXPECT_GE(tune, 2);
+    EXPECT_GE(int(all.size()) - tune, 2);
+    // A camera's own noise reduction changes what its noise looks like most: both are tuned on.
+    EXPECT_EQ(tunedSmoothing.size(), 2u);
     EXPECT_EQ(names.size(), all.size());
     EXPECT_EQ(matrices.size(), all.size());
     EXPECT_EQ(layouts.size(), 4u);

@@ -29,6 +29,14 @@ const std::vector<Development>& Developments()
         {"malvar-rggb-q97", Use::Check, Cfa::RGGB, Demosaic::MalvarHeCutler,
          {1.70, -0.55, -0.15, -0.20, 1.48, -0.28, 0.04, -0.47, 1.43}, {2.2, 1.0, 1.55}, Light::Daylight,
          2048.0, 36000.0, 2.6, 0.15, 0.3, 0.4, 1.2, 97, 5u},
+        // Added later, so that in-camera noise reduction is tuned on as well as checked,
+        // through a JPEG and on a 16-bit file.
+        {"adams-rggb-nr", Use::Tune, Cfa::RGGB, Demosaic::HamiltonAdams,
+         {1.66, -0.52, -0.14, -0.21, 1.49, -0.28, 0.05, -0.45, 1.40}, {2.05, 1.0, 1.62}, Light::Daylight,
+         128.0, 50000.0, 3.8, 0.4, 0.7, 0.6, 0.9, 90, 6u},
+        {"malvar-gbrg-nr16", Use::Check, Cfa::GBRG, Demosaic::MalvarHeCutler,
+         {1.75, -0.60, -0.15, -0.19, 1.45, -0.26, 0.03, -0.50, 1.47}, {2.0, 1.0, 1.7}, Light::Daylight,
+         400.0, 42000.0, 2.9, 0.35, 0.65, 0.7, 1.1, 0, 8u},
     };
     return developments;
 }

@@ -480,7 +480,7 @@ TEST_P(FlatNoiseOnDevelopments, ReadTheirNoiseAtItsStrength)
 
 INSTANTIATE_TEST_SUITE_P(, FlatNoiseOnDevelopments,
                          ::testing::Values("bilinear-rggb", "adams-bggr-sharp", "malvar-grbg-nr", "adams-gbrg-strong",
-                                           "malvar-rggb-q97"),
+                                           "malvar-rggb-q97", "adams-rggb-nr", "malvar-gbrg-nr16"),
                          [](const auto& info) {
                              std::string name = info.param;
                              std::replace(name.begin(), name.end(), '-', '_');
