@@ -4,7 +4,7 @@
 // (normal, pushed or night, turning with the development so that across them
 // every photo meets every exposure), the fog with 6 % blown and one soft photo of
 // 24 megapixels (its ladder compared on the central 2048 x 2048 pixels). The
-// developments held out are the check; the two tuned on run as well, marked
+// developments held out are the check; those tuned on run as well, marked
 // "tune". Each case prints a table row; each development a summary.
 //
 // The bars, on every case: every level beats the noisy input; "homogen" within

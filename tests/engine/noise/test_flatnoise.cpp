@@ -431,7 +431,8 @@ TEST(FlatNoiseOnPhotos, CleanPhotosReadLow)
 
 // Every case of one development (support/cameradevelopment.h): its reading over
 // its truth, and the range of those per development, of the luminance and the
-// chroma apart. The constants were set on the two tune developments only.
+// chroma apart. The constants were set on bilinear-rggb and adams-bggr-sharp only,
+// before the others were made.
 class FlatNoiseOnDevelopments : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(FlatNoiseOnDevelopments, ReadTheirNoiseAtItsStrength)
