@@ -14,10 +14,13 @@
 // of the best, the worst and the mean gap, the cases below the noisy input and the
 // ranges of both ratios. Rows start with "|", summary lines with "#". With
 // DEVTUNE_SOURCE_ONLY set, one line "SOURCE" per case instead (sourcereadings.h),
-// without denoising.
+// without denoising; with DEVTUNE_GRAIN set, one line "GRAIN" per case: how much of
+// the true noise's luminance variance (noisy - clean) means over 2, 4 and 8 pixel
+// squares keep, over what white noise keeps (1 for white noise, more for coarser).
 // Usage: noctaro_devtune <settings folder> tune|check|all [development [photo]]
 #include <QCoreApplication>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -78,6 +81,43 @@ private:
     std::map<int, double> psnr_;
 };
 
+// The variance of the means over k x k squares of the true noise's luminance, over
+// what white noise of the same variance keeps there (1 / k^2).
+std::array<double, 3> TrueNoiseGrain(const Image& noisy, const Image& clean)
+{
+    const int w = noisy.width, h = noisy.height;
+    std::vector<double> e(size_t(w) * size_t(h));
+    for (size_t i = 0; i < e.size(); ++i)
+        e[i] = 0.299 * (double(noisy.rgb[3 * i]) - clean.rgb[3 * i]) +
+               0.587 * (double(noisy.rgb[3 * i + 1]) - clean.rgb[3 * i + 1]) +
+               0.114 * (double(noisy.rgb[3 * i + 2]) - clean.rgb[3 * i + 2]);
+    const auto variance = [&](int k) {
+        double sum = 0.0, squares = 0.0;
+        long n = 0;
+        for (int y = 0; y + k <= h; y += k)
+            for (int x = 0; x + k <= w; x += k) {
+                double m = 0.0;
+                for (int dy = 0; dy < k; ++dy)
+                    for (int dx = 0; dx < k; ++dx)
+                        m += e[size_t(y + dy) * size_t(w) + size_t(x + dx)];
+                m /= double(k * k);
+                sum += m;
+                squares += m * m;
+                ++n;
+            }
+        const double mean = n > 0 ? sum / double(n) : 0.0;
+        return n > 0 ? squares / double(n) - mean * mean : 0.0;
+    };
+    const double pixel = variance(1);
+    std::array<double, 3> grain{};
+    if (pixel > 0.0)
+        for (size_t s = 0; s < grain.size(); ++s) {
+            const int k = 2 << s;
+            grain[s] = variance(k) / pixel * double(k * k);
+        }
+    return grain;
+}
+
 bool MeasureCase(const cameradevelopment::Case& c, const LadderRun::Ladder& ladder,
                  const std::map<int, std::shared_ptr<CPostProcessing>>& presets, std::vector<Row>& rows)
 {
@@ -91,6 +131,12 @@ bool MeasureCase(const cameradevelopment::Case& c, const LadderRun::Ladder& ladd
     const validationset::FlatNoise truth = validationset::NoiseOnFlat(noisy, clean);
     const AutomaticDenoise::SSourceReading source = AutomaticDenoise::ReadSource(noisy.width, noisy.height, noisy.rgb.data());
     const double sourceSigma = double(source.noise) / double(MP_NoiseValueOfSigma(1.0f));
+    if (std::getenv("DEVTUNE_GRAIN")) {
+        const std::array<double, 3> g = TrueNoiseGrain(noisy, clean);
+        std::printf("GRAIN %s g2 %.3f g4 %.3f g8 %.3f\n", cameradevelopment::CaseName(c).c_str(), g[0], g[1], g[2]);
+        std::fflush(stdout);
+        return true;
+    }
     if (std::getenv("DEVTUNE_SOURCE_ONLY")) {
         tuning::PrintSourceReadings(stdout, cameradevelopment::CaseName(c), noisy, truth.rms);
         return true;
