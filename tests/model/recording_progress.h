@@ -63,14 +63,7 @@ public:
             n += m.category == category && m.type == type && m.text.contains(part);
         return n;
     }
-    int CountType(unsigned type) const
-    {
-        std::lock_guard<std::mutex> g(lock);
-        int n = 0;
-        for (const Message& m : messages)
-            n += m.type == type;
-        return n;
-    }
+    int CountType(unsigned type) const { return int(Texts(int(type)).size()); }
     // The texts of every message, or of those of one type, in order.
     QStringList Texts(int type = -1) const
     {

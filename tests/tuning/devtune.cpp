@@ -128,15 +128,16 @@ bool MeasureCase(const cameradevelopment::Case& c, const LadderRun::Ladder& ladd
     }
     const cameradevelopment::Shot shot = cameradevelopment::Take(photo, *c.development, *c.exposure);
     const Image &noisy = shot.noisy, &clean = shot.clean;
-    const validationset::FlatNoise truth = validationset::NoiseOnFlat(noisy, clean);
-    const AutomaticDenoise::SSourceReading source = AutomaticDenoise::ReadSource(noisy.width, noisy.height, noisy.rgb.data());
-    const double sourceSigma = double(source.noise) / double(MP_NoiseValueOfSigma(1.0f));
+    // The grain needs neither the truth's flat areas nor the source's reading.
     if (std::getenv("DEVTUNE_GRAIN")) {
         const std::array<double, 3> g = TrueNoiseGrain(noisy, clean);
         std::printf("GRAIN %s g2 %.3f g4 %.3f g8 %.3f\n", cameradevelopment::CaseName(c).c_str(), g[0], g[1], g[2]);
         std::fflush(stdout);
         return true;
     }
+    const validationset::FlatNoise truth = validationset::NoiseOnFlat(noisy, clean);
+    const AutomaticDenoise::SSourceReading source = AutomaticDenoise::ReadSource(noisy.width, noisy.height, noisy.rgb.data());
+    const double sourceSigma = double(source.noise) / double(MP_NoiseValueOfSigma(1.0f));
     if (std::getenv("DEVTUNE_SOURCE_ONLY")) {
         tuning::PrintSourceReadings(stdout, cameradevelopment::CaseName(c), noisy, truth.rms);
         return true;
