@@ -1,5 +1,6 @@
 #include "support/cameradevelopment.h"
 
+#include "support/gaussianblur.h"
 #include "support/syntheticraw.h"
 
 #include <algorithm>
@@ -264,34 +265,6 @@ Rgb MalvarAt(const Mosaic& at, int x, int y)
     return out;
 }
 
-// A Gaussian blur of one plane (w x h), edges repeated.
-Plane Blur(const Plane& p, int w, int h, double sigma)
-{
-    const int r = std::max(1, int(std::ceil(3.0 * sigma)));
-    std::vector<double> k(size_t(2 * r + 1));
-    double sum = 0.0;
-    for (int i = -r; i <= r; ++i)
-        sum += k[size_t(i + r)] = std::exp(-0.5 * double(i * i) / (sigma * sigma));
-    for (double& v : k)
-        v /= sum;
-    Plane rows(p.size()), out(p.size());
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            double s = 0.0;
-            for (int i = -r; i <= r; ++i)
-                s += k[size_t(i + r)] * p[size_t(y) * size_t(w) + size_t(std::clamp(x + i, 0, w - 1))];
-            rows[size_t(y) * size_t(w) + size_t(x)] = float(s);
-        }
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            double s = 0.0;
-            for (int i = -r; i <= r; ++i)
-                s += k[size_t(i + r)] * rows[size_t(std::clamp(y + i, 0, h - 1)) * size_t(w) + size_t(x)];
-            out[size_t(y) * size_t(w) + size_t(x)] = float(s);
-        }
-    return out;
-}
-
 // The camera's own processing on the encoded picture (0 ... 1 per channel,
 // planar): noise reduction and sharpening in luma and chroma (BT.601).
 void CameraProcessing(Plane (&rgb)[3], int w, int h, const Development& d)
@@ -306,7 +279,7 @@ void CameraProcessing(Plane (&rgb)[3], int w, int h, const Development& d)
     const auto smooth = [&](Plane& p, double strength, double sigma) {
         if (strength <= 0.0)
             return;
-        const Plane b = Blur(p, w, h, sigma);
+        const Plane b = gaussianblur::Blur(p, w, h, sigma);
         for (size_t i = 0; i < n; ++i)
             p[i] += float(strength) * (b[i] - p[i]);
     };
@@ -314,7 +287,7 @@ void CameraProcessing(Plane (&rgb)[3], int w, int h, const Development& d)
     smooth(cb, d.chromaSmoothing, 1.5);
     smooth(cr, d.chromaSmoothing, 1.5);
     if (d.sharpenAmount > 0.0) {
-        const Plane b = Blur(y, w, h, d.sharpenRadius);
+        const Plane b = gaussianblur::Blur(y, w, h, d.sharpenRadius);
         for (size_t i = 0; i < n; ++i)
             y[i] += float(d.sharpenAmount) * (y[i] - b[i]);
     }

@@ -8,6 +8,8 @@
 #include <random>
 #include <string>
 
+#include "support/gaussianblur.h"
+
 namespace syntheticraw {
 
 namespace {
@@ -86,6 +88,27 @@ double LinearOf(double value16)
 {
     const double v = value16 / 65535.0;
     return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+}
+
+validationset::Image ThroughLens(const validationset::Image& scene)
+{
+    validationset::Image out = scene;
+    const int w = scene.width, h = scene.height;
+    const size_t n = size_t(w) * size_t(h);
+    if (scene.empty() || scene.rgb.size() != n * 3)
+        return out;
+    std::vector<float> linear(n);
+    for (size_t c = 0; c < 3; ++c) {
+        for (size_t i = 0; i < n; ++i)
+            linear[i] = float(LinearOf(double(scene.rgb[3 * i + c])));
+        const std::vector<float> blurred = gaussianblur::Blur(linear, w, h, kLensBlur);
+        for (size_t i = 0; i < n; ++i) {
+            const double v = std::clamp(double(blurred[i]), 0.0, 1.0);
+            const double encoded = v <= 0.0031308 ? 12.92 * v : 1.055 * std::pow(v, 1.0 / 2.4) - 0.055;
+            out.rgb[3 * i + c] = uint16_t(std::lround(encoded * 65535.0));
+        }
+    }
+    return out;
 }
 
 const std::vector<SensorNoise>& SensorNoiseCases()

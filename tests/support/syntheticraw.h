@@ -26,6 +26,17 @@ struct SensorNoise {
 // A sensor at four ISO settings, fixed seeds.
 const std::vector<SensorNoise>& SensorNoiseCases();
 
+// A camera's lens and its sensor's anti-aliasing filter blur the scene before the
+// photosites sample it: a downscaled photo mosaicked as it is holds texture at every
+// site, which no camera's RAW does, and both the noise readings and the climb read
+// that texture as noise (a RAW at ISO 100 was kept at ISO 819200, 15 dB below its
+// input). A Gaussian of this many sites is about what a lens stopped down and an
+// anti-aliasing filter give together.
+constexpr double kLensBlur = 1.0;
+// The scene (sRGB-encoded 16-bit values) as the lens of kLensBlur brings it to the
+// sensor, blurred in linear light.
+validationset::Image ThroughLens(const validationset::Image& scene);
+
 // The DNG of the photo (sRGB-encoded 16-bit values, taken as the scene's colours);
 // without noise when `noise` is null.
 std::vector<uint8_t> MosaicDng(const validationset::Image& clean, const SensorNoise* noise);

@@ -37,10 +37,10 @@
 // "homogen" kept steps 3.9 dB (tune half) and 4.3 dB (check half) below the best on
 // average, five to seventeen steps too weak; with the pair of shared noise
 // (tilereading.h) 0.12 and 0.05 dB, the bar met in 15 of 18 and 19 of 21 cases.
-// With --raw, each photo is taken by a sensor at four ISO settings and opened as
-// the program opens a camera's RAW (support/syntheticraw.h: "rawiso800" and so
-// on; --jpeg and --correlated then do not apply); the PSNR is then taken against
-// the clean photo developed the same way.
+// With --raw, each photo is seen through a lens (syntheticraw::ThroughLens), taken
+// by a sensor at four ISO settings and opened as the program opens a camera's RAW
+// (support/syntheticraw.h: "rawiso800" and so on; --jpeg and --correlated then do
+// not apply); the PSNR is then taken against the clean scene developed the same way.
 // There the white pair at the fine scale's sigma ranks weak steps first: the
 // demosaicing shares the noise between neighbours and channels, and the sRGB
 // curve makes it far stronger in the shadows than the bands read. "homogen" kept
@@ -281,9 +281,10 @@ std::vector<SNoisy> NoisyCases(const validationset::Image& clean, const SNoiseSe
         return out;
     }
     if (set.raw) {
-        const validationset::Image cleanRaw = syntheticraw::DecodeRaw(syntheticraw::MosaicDng(clean, nullptr));
+        const validationset::Image scene = syntheticraw::ThroughLens(clean);
+        const validationset::Image cleanRaw = syntheticraw::DecodeRaw(syntheticraw::MosaicDng(scene, nullptr));
         for (const auto& noise : syntheticraw::SensorNoiseCases())
-            out.push_back(DevelopedRaw(clean, cleanRaw, noise));
+            out.push_back(DevelopedRaw(scene, cleanRaw, noise));
         return out;
     }
     for (const auto& noise : set.correlated ? validationset::CorrelatedNoiseCases() : validationset::NoiseCases()) {

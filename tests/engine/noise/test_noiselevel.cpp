@@ -741,6 +741,23 @@ TEST(SensorRaw, TheCleanDecodeBroughtToTheNoisyOnesStretchDiffersByTheNoiseOnly)
     EXPECT_NEAR(meanOver(clean), 1.0, 0.002);
 }
 
+// The RAW set's scene reaches the sensor through a lens, as no camera's photosites
+// see a downscaled photo's texture: a flat field keeps its value, and black and
+// white pixels in turn mix in linear light (to sRGB 0.735, not the encoded mean
+// 0.5, which a blur of the encoded values would give).
+TEST(SensorRaw, TheLensBlursTheSceneInLinearLight)
+{
+    const Image flat = validationset::Filled(64, 64, [](int, int, int c) { return uint16_t(30000 + 1000 * c); });
+    const Image flatSeen = syntheticraw::ThroughLens(flat);
+    ASSERT_EQ(flatSeen.rgb.size(), flat.rgb.size());
+    for (size_t i = 0; i < flat.rgb.size(); ++i)
+        ASSERT_NEAR(flatSeen.rgb[i], flat.rgb[i], 2) << "value " << i;
+    const Image checker = validationset::Filled(64, 64, [](int x, int y, int) { return uint16_t((x + y) % 2 ? 65535 : 0); });
+    const Image seen = syntheticraw::ThroughLens(checker);
+    const double middle = seen.rgb[(size_t(32) * 64 + 32) * 3] / 65535.0;
+    EXPECT_NEAR(middle, 1.055 * std::pow(0.5, 1.0 / 2.4) - 0.055, 0.02);
+}
+
 // Clean photos read below half the smallest noise of the set: the grid measure
 // read clean textured photos as sigma 9.
 TEST(NoiseLevelOnPhotos, EstimateIsNearTheTrueSigmaAndCleanPhotosReadLow)
