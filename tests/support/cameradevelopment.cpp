@@ -121,13 +121,7 @@ std::array<double, 9> Inverse(const std::array<double, 9>& m)
             (m[3] * m[7] - m[4] * m[6]) / det, (m[1] * m[6] - m[0] * m[7]) / det, (m[0] * m[4] - m[1] * m[3]) / det};
 }
 
-double EncodeUnit(double linear)
-{
-    const double c = std::clamp(linear, 0.0, 1.0);
-    return c <= 0.0031308 ? 12.92 * c : 1.055 * std::pow(c, 1.0 / 2.4) - 0.055;
-}
-
-uint16_t Encode(double linear) { return uint16_t(std::lround(EncodeUnit(linear) * 65535.0)); }
+uint16_t Encode(double linear) { return uint16_t(std::lround(syntheticraw::EncodedOf(linear) * 65535.0)); }
 
 // The darkening that brings the photo's mean, encoded, to mean8 of 255; 1 where it is darker already.
 double LightScaleFor(const validationset::Image& photo, double mean8, const std::vector<double>& linear)
@@ -338,7 +332,7 @@ validationset::Image Develop(const std::vector<double>& mosaic, int width, int h
             for (size_t r = 0; r < 3; ++r) {
                 const double linear = m[3 * r] * c[0] + m[3 * r + 1] * c[1] + m[3 * r + 2] * c[2];
                 if (processed)
-                    encoded[r][i] = float(EncodeUnit(linear));
+                    encoded[r][i] = float(syntheticraw::EncodedOf(linear));
                 else
                     out.rgb[3 * i + r] = Encode(linear);
             }

@@ -90,6 +90,12 @@ double LinearOf(double value16)
     return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
 }
 
+double EncodedOf(double linear)
+{
+    const double c = std::clamp(linear, 0.0, 1.0);
+    return c <= 0.0031308 ? 12.92 * c : 1.055 * std::pow(c, 1.0 / 2.4) - 0.055;
+}
+
 validationset::Image ThroughLens(const validationset::Image& scene)
 {
     validationset::Image out = scene;
@@ -102,11 +108,8 @@ validationset::Image ThroughLens(const validationset::Image& scene)
         for (size_t i = 0; i < n; ++i)
             linear[i] = float(LinearOf(double(scene.rgb[3 * i + c])));
         const std::vector<float> blurred = gaussianblur::Blur(linear, w, h, kLensBlur);
-        for (size_t i = 0; i < n; ++i) {
-            const double v = std::clamp(double(blurred[i]), 0.0, 1.0);
-            const double encoded = v <= 0.0031308 ? 12.92 * v : 1.055 * std::pow(v, 1.0 / 2.4) - 0.055;
-            out.rgb[3 * i + c] = uint16_t(std::lround(encoded * 65535.0));
-        }
+        for (size_t i = 0; i < n; ++i)
+            out.rgb[3 * i + c] = uint16_t(std::lround(EncodedOf(double(blurred[i])) * 65535.0));
     }
     return out;
 }

@@ -16,6 +16,8 @@ namespace syntheticraw {
 constexpr double kBlack = 512.0, kWhite = 16383.0;
 // The linear light (0 ... 1) of an sRGB-encoded 16-bit value, as the photo is taken back to it.
 double LinearOf(double value16);
+// The sRGB encoding (0 ... 1) of linear light, clamped to 0 ... 1: LinearOf's inverse on the unit scale.
+double EncodedOf(double linear);
 
 // Noise in raw units: variance gain x signal + read^2.
 struct SensorNoise {
