@@ -43,12 +43,13 @@
 // not apply); the PSNR is then taken against the clean scene developed the same way.
 // There the white pair at the fine scale's sigma ranks weak steps first: the
 // demosaicing shares the noise between neighbours and channels, and the sRGB
-// curve makes it far stronger in the shadows than the bands read. "homogen" kept
-// steps 2.2 dB (tune half) and 1.6 dB (check half) below the best on average,
-// most at ISO 3200 and 12800. A pair drawn from the sensor's true photon and read
-// noise, demosaiced and brought through the curve, brought that to 0.48 and 0.11
-// dB at ISO 800 to 12800; read from the photo, the sensor's noise is overrated
-// wherever texture is fine, and the climb then smears it.
+// curve makes it far stronger in the shadows than the bands read. On the sharp
+// scene first mosaicked, before the lens, "homogen" kept steps 2.2 dB (tune half)
+// and 1.6 dB (check half) below the best on average, most at ISO 3200 and 12800
+// (the runs through the lens are in NOTES.md). A pair drawn from the sensor's true
+// photon and read noise, demosaiced and brought through the curve, brought that to
+// 0.48 and 0.11 dB at ISO 800 to 12800; read from the photo, the sensor's noise is
+// overrated wherever texture is fine, and the climb then smears it.
 // With --camera, the photos of validationset::CameraPhotos() are shot at every
 // exposure of support/cameranoise.h (ISO 800 to 12800 and at night, through the
 // camera's JPEG: "cameraiso800" and so on) and measured against the same shot
