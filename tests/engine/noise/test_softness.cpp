@@ -16,6 +16,7 @@
 #include "engine/MP_calc.h"
 #include "engine/engine_fixture.h"
 #include "engine/noise/MP_softness.h"
+#include "support/gaussianblur.h"
 #include "support/validationset.h"
 
 namespace {
@@ -34,32 +35,16 @@ double Scene(int x, int y, int c)
 // A separable Gaussian blur of sigma pixels per channel.
 Image Blurred(const Image& in, double sigma)
 {
-    const int r = int(std::ceil(3.0 * sigma));
-    std::vector<double> k(size_t(2 * r + 1));
-    double sum = 0.0;
-    for (int i = -r; i <= r; ++i)
-        sum += k[size_t(i + r)] = std::exp(-0.5 * i * i / (sigma * sigma));
-    for (double& v : k)
-        v /= sum;
-    const int w = in.width, h = in.height;
-    std::vector<double> tmp(in.rgb.size());
+    const size_t n = size_t(in.width) * size_t(in.height);
     Image out = in;
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            for (int c = 0; c < 3; ++c) {
-                double s = 0.0;
-                for (int i = -r; i <= r; ++i)
-                    s += k[size_t(i + r)] * in.rgb[(size_t(y) * w + size_t(std::clamp(x + i, 0, w - 1))) * 3 + c];
-                tmp[(size_t(y) * w + x) * 3 + c] = s;
-            }
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            for (int c = 0; c < 3; ++c) {
-                double s = 0.0;
-                for (int i = -r; i <= r; ++i)
-                    s += k[size_t(i + r)] * tmp[(size_t(std::clamp(y + i, 0, h - 1)) * w + x) * 3 + c];
-                out.rgb[(size_t(y) * w + x) * 3 + c] = uint16_t(std::clamp(std::lround(s), 0L, 65535L));
-            }
+    std::vector<float> plane(n);
+    for (size_t c = 0; c < 3; ++c) {
+        for (size_t i = 0; i < n; ++i)
+            plane[i] = float(in.rgb[3 * i + c]);
+        const std::vector<float> blurred = gaussianblur::Blur(plane, in.width, in.height, sigma);
+        for (size_t i = 0; i < n; ++i)
+            out.rgb[3 * i + c] = uint16_t(std::clamp(std::lround(double(blurred[i])), 0L, 65535L));
+    }
     return out;
 }
 
