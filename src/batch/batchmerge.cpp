@@ -69,6 +69,13 @@ int CMergedSeries::Width() const { return int(m_pSeries->m_uiWidth); }
 int CMergedSeries::Height() const { return int(m_pSeries->m_uiHeight); }
 int CMergedSeries::Photos() const { return m_pSeries->m_vecExposures.size(); }
 
+MP_SensorSigma CMergedSeries::SensorNoise() const
+{
+    // A merge of several photos holds noise none of their sensors left alone.
+    const CExposure* source = ChooseMergeSource(*m_pSeries);
+    return Photos() == 1 && source && Result() == source->m_pusBuffer ? source->m_SensorNoise : MP_SensorSigma{};
+}
+
 QString CMergedSeries::MasterPath() const
 {
     if (m_pSeries->m_pMaster)

@@ -12,6 +12,8 @@
 #include <memory>
 #include <vector>
 
+#include "engine/noise/MP_developednoise.h"
+
 class CExposureBatch;
 class CExposureSeries;
 
@@ -43,6 +45,8 @@ public:
     QString MasterPath() const;
     int MasterDpi() const;
     int Photos() const;
+    // A single camera RAW's sensor noise as developed (CExposure::m_SensorNoise); zero otherwise.
+    MP_SensorSigma SensorNoise() const;
 
 private:
     std::unique_ptr<CExposureSeries> m_pSeries;

@@ -145,7 +145,8 @@ bool CBatchSeriesProcessor::Compute(CPostProcessing& preset, const unsigned shor
     return result.ran;
 }
 
-bool CBatchSeriesProcessor::DenoiseBuffer(const unsigned short* source, int width, int height)
+bool CBatchSeriesProcessor::DenoiseBuffer(const unsigned short* source, int width, int height,
+                                          const MP_SensorSigma& sensor)
 {
     m_iLastIso = 0;
     if (!m_Settings.automatic) {
@@ -154,7 +155,7 @@ bool CBatchSeriesProcessor::DenoiseBuffer(const unsigned short* source, int widt
         return CPostProcessing::InitBuffer(source, QSize(width, height), QSize(width, height), false);
     }
     // The source is read and walked as the denoise area reads and walks it.
-    const AutomaticDenoise::SSourceReading reading = AutomaticDenoise::ReadSource(width, height, source);
+    const AutomaticDenoise::SSourceReading reading = AutomaticDenoise::ReadSource(width, height, source, sensor);
     std::printf("Batch source noise %f, %d ladder presets\n", double(reading.noise),
                 int(m_Settings.isoPresets.size()));
     // The climb past the walk's step reads the steps on the photo's tiles, drawn once.
@@ -205,7 +206,7 @@ IBatchSeriesRunner::EOutcome CBatchSeriesProcessor::RunResult(const SBatchSeries
 
     // The working buffer is shared with the main view: one user at a time.
     std::lock_guard<std::recursive_mutex> lock(CPostProcessing::BufferLock());
-    if (!DenoiseBuffer(source, width, height))
+    if (!DenoiseBuffer(source, width, height, merged.SensorNoise()))
         return EOutcome::NoMemory;
     const QSize size = CPostProcessing::GetBufferSize();
     m_strLastError = m_Settings.saver ? m_Settings.saver(outputPath, CPostProcessing::GetBuffer(), size.width(),

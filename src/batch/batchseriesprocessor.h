@@ -14,6 +14,7 @@
 
 #include "batch/batchhost.h"
 #include "batch/batchjob.h"
+#include "engine/noise/MP_developednoise.h"
 #include "pipeline/isoladder.h"
 
 class CPostProcessing;
@@ -36,7 +37,8 @@ public:
 
     // Denoises an RGB48 image into the shared working buffer with this run's choice
     // (the dialog's previews use it on a photo's small buffer); hold BufferLock.
-    bool DenoiseBuffer(const unsigned short* source, int width, int height);
+    // A camera RAW's sensor noise (`sensor`, AutomaticDenoise::ReadSource) holds the source's reading near it.
+    bool DenoiseBuffer(const unsigned short* source, int width, int height, const MP_SensorSigma& sensor = {});
 
     // The series' photos at full size fused in float (the 32-bit modes): a new
     // FIT_RGBF bitmap owned by the caller, or null with the reason in `failure`.

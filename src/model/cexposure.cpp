@@ -18,6 +18,7 @@
 #include "pipeline/loadingservices.h"
 #include "pipeline/imageloader.h"
 #include "pipeline/openclmanager.h"
+#include "pipeline/rawdevelop.h"
 #include "pipeline/rawdevelopmentoptions.h"
 #include "pipeline/rgb16conversion.h"
 
@@ -187,6 +188,7 @@ bool CExposure::ConvertToExposure(FIBITMAP*& bitmap, float luminanceEstimate)
     const bool show = MP_UI_GetShowExecuteKernelOutput() != 0;
     double start = MP_UI_GetActualTime();
     const bool converted = own_FreeImage_ConvertToRGB16(bitmap, m_pusBuffer, true);
+    m_SensorNoise = ImageLoading::SensorNoiseOf(bitmap);
     if (show)
         std::printf("%11.4f ms own_FreeImage_ConvertToRGB16\n", MP_UI_CalcTimeDifference(start));
     FreeImage_Unload(bitmap);
@@ -200,8 +202,12 @@ bool CExposure::ConvertToExposure(FIBITMAP*& bitmap, float luminanceEstimate)
     }
 
     ReExposeRAWPrv(luminanceEstimate);
-    Model::RunPreparationPrePass(m_pusBuffer, m_uiWidth, m_uiHeight, m_strFileName,
-                                 ImageLoading::RawDevelopmentOptions());
+    const Model::SPrePassPlan prepared = Model::RunPreparationPrePass(m_pusBuffer, m_uiWidth, m_uiHeight,
+                                                                      m_strFileName,
+                                                                      ImageLoading::RawDevelopmentOptions());
+    // Brightened or denoised on the way in, the buffer no longer holds the noise the sensor left.
+    if (luminanceEstimate >= 0.0f || prepared.highQualityDenoise || prepared.hotPixels || prepared.mask != 0)
+        m_SensorNoise = {};
     if (ImageLoading::RawDevelopmentOptions().AlignmentRebuildsPreview())
         return true;
 

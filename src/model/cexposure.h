@@ -12,6 +12,7 @@
 #include <QString>
 #include <cstdint>
 
+#include "engine/noise/MP_developednoise.h"
 #include "model/exposure.h"
 
 struct FIBITMAP;
@@ -100,6 +101,9 @@ public:
     float m_fGlobalWeight = 0.5f;
     int64_t m_iDateTime = -1;          // seconds since 1980-01-01 local time; 64 bits (years up to 2054)
     int m_iISOSpeedRatings = -1;
+    // A camera RAW's sensor noise as its development left it (ImageLoading::SensorNoiseOf),
+    // while the buffer holds the developed pixels untouched; zero otherwise.
+    MP_SensorSigma m_SensorNoise;
     int m_iSourceDPIValue = 300;       // until the metadata names another
     int m_iDestDPIValue = 300;
     QString m_strCameraMaker;

@@ -130,7 +130,8 @@ SSourceNoise MeasureSourceNoise(CExposureSeries& series)
             // One reading of the blocks gives the luminance noise, its noisiest band and
             // the chroma noise: unlike the mean change of a colour-denoise run the chroma
             // estimate does not read colour texture as noise. The batch reads its photos so too.
-            found.reading = AutomaticDenoise::ReadSource(int(series.m_uiWidth), int(series.m_uiHeight), masterBuffer);
+            found.reading = AutomaticDenoise::ReadSource(int(series.m_uiWidth), int(series.m_uiHeight), masterBuffer,
+                                                         e->m_SensorNoise);
             chroma = found.reading.chroma;
             PrintTime(t0, colour ? "Source noise estimate (with the colour noise)" : "Source noise estimate");
         }

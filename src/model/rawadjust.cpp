@@ -516,6 +516,8 @@ void CExposureSeries::CalcRAWAdjust(MP_RAWADJUST_DATA data)
         const QString numbered = title + QString::asprintf(" %d/%d", k + 1, n);
         ImageLoading::SetProgressTitle(numbered);
         if (e->m_pusBuffer) {
+            // Adjusted, the pixels no longer hold the noise the sensor left.
+            e->m_SensorNoise = {};
             CalcRAWAdjustOnBuffer(data, m_uiWidth, m_uiHeight, e->m_pusBuffer, e->m_pusBuffer, 22,
                                   float(k) / float(n), 1.0f / float(n), float(n));
             if (e->m_pusPreviewBuffer)

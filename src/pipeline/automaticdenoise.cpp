@@ -125,7 +125,9 @@ bool FewFlatReadAbove(const MP_SourceNoiseSigmas& blocks, const MP_FlatNoise& fl
     return ratio > rule.differ && ratio <= rule.mostOverBlocks;
 }
 
-SSourceReading ReadSource(int width, int height, const uint16_t* rgb)
+namespace {
+
+SSourceReading ReadDeveloped(int width, int height, const uint16_t* rgb)
 {
     MP_UI_FindBestDeNoiseRectangles(width, height, rgb);
     const MP_SourceNoiseSigmas sigmas = MP_EstimateSourceNoiseSigmas(width, height, rgb);
@@ -151,6 +153,28 @@ SSourceReading ReadSource(int width, int height, const uint16_t* rgb)
         reading.shared = !reading.confirmed;
     }
     return reading;
+}
+
+SSourceReading WithinSensor(SSourceReading reading, const MP_SensorSigma& sensor)
+{
+    if (!(sensor.sigma > 0.0f) || !std::isfinite(reading.noise))
+        return reading;
+    const float least = MP_NoiseValueOfSigma(float(SENSOR_LEAST * sensor.sigma));
+    reading.noise = std::min(reading.noise, MP_NoiseValueOfSigma(float(SENSOR_MOST * sensor.sigma)));
+    reading.peak = std::max(reading.noise, std::min(reading.peak, MP_NoiseValueOfSigma(float(SENSOR_MOST * sensor.peak))));
+    if (reading.noise < least) {
+        reading.noise = least;
+        reading.peak = std::max(reading.peak, least);
+        reading.shared = true;
+    }
+    return reading;
+}
+
+} // namespace
+
+SSourceReading ReadSource(int width, int height, const uint16_t* rgb, const MP_SensorSigma& sensor)
+{
+    return WithinSensor(ReadDeveloped(width, height, rgb), sensor);
 }
 
 float SourceIso(const SSourceReading& source)

@@ -3,7 +3,8 @@
 // source is read once (its noise value, its noisiest brightness band's and its
 // chroma noise), on its blocks' fine scale or, where a development shared the
 // noise between neighbours, on its flat areas whole (SFlatRule), and with it how
-// soft the photo is at its pixels (MP_PhotoSoftness); a photo blown or crushed
+// soft the photo is at its pixels (MP_PhotoSoftness), held near the sensor's
+// noise where the program developed a camera RAW itself; a photo blown or crushed
 // throughout has no reading and gets no step. The walk climbs from
 // the source's step, or from its noisiest band's where that is clearly noisier
 // (IsoLadder::WalkSource), towards the level's
@@ -18,6 +19,7 @@
 
 #include <cstdint>
 
+#include "engine/noise/MP_developednoise.h"
 #include "engine/noise/MP_flatnoise.h"
 #include "engine/noise/MP_noiselevel.h"
 #include "pipeline/isoladder.h"
@@ -109,7 +111,15 @@ bool FewFlatReadAbove(const MP_SourceNoiseSigmas& blocks, const MP_FlatNoise& fl
 
 // Reads an RGB48 source (width x height) on its blocks and its flat areas, and
 // lays the engine's denoise rectangles out on it for the result measures that follow.
-SSourceReading ReadSource(int width, int height, const uint16_t* rgb);
+// A camera RAW the program developed itself carries its sensor's noise as the
+// development left it (`sensor`, read on the mosaic: MP_SensorSigmaOfBlocks; zero
+// for other photos), and the reading is held within SENSOR_LEAST and SENSOR_MOST
+// of it: on the developed photo a low ISO's fine texture passes for noise, and
+// the demosaicing hides half the noise from the fine scale, where the mosaic holds
+// each site's own. A reading lifted to it is marked shared, as the flat areas'
+// reading of shared noise is (SSourceReading::shared).
+constexpr double SENSOR_LEAST = 0.8, SENSOR_MOST = 1.25;
+SSourceReading ReadSource(int width, int height, const uint16_t* rgb, const MP_SensorSigma& sensor = {});
 
 // The ISO of the source's own step; NaN where the source has no reading.
 float SourceIso(const SSourceReading& source);

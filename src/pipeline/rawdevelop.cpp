@@ -1,5 +1,6 @@
 // Development of FreeImage's linear RAW decode (see rawdevelop.h).
 #include "pipeline/rawdevelop.h"
+#include "pipeline/imageloader.h"
 #include "pipeline/tiffsafety.h"
 
 #include <FreeImage.h>
@@ -7,6 +8,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <memory>
 
 namespace ImageLoading {
@@ -80,26 +83,138 @@ std::vector<uint16_t> RawToneCurve(uint32_t whiteLevel)
     return curve;
 }
 
-bool DevelopLinearRaw(FIBITMAP* bitmap)
+namespace {
+
+void ApplyCurve(FIBITMAP* bitmap, const std::vector<uint16_t>& curve)
 {
-    if (!bitmap || FreeImage_GetImageType(bitmap) != FIT_RGB16 || !FreeImage_HasPixels(bitmap))
-        return false;
-    const std::vector<uint16_t> curve = RawToneCurve(RawWhiteLevel(bitmap));
     const unsigned width = FreeImage_GetWidth(bitmap), height = FreeImage_GetHeight(bitmap);
     for (unsigned y = 0; y < height; ++y) {
         auto* row = reinterpret_cast<uint16_t*>(FreeImage_GetScanLine(bitmap, int(y)));
         for (unsigned s = 0; s < width * 3u; ++s)
             row[s] = curve[row[s]];
     }
+}
+
+constexpr const char* SENSOR_NOISE_KEY = "SensorNoise";
+
+} // namespace
+
+bool DevelopLinearRaw(FIBITMAP* bitmap)
+{
+    if (!bitmap || FreeImage_GetImageType(bitmap) != FIT_RGB16 || !FreeImage_HasPixels(bitmap))
+        return false;
+    ApplyCurve(bitmap, RawToneCurve(RawWhiteLevel(bitmap)));
     return true;
+}
+
+namespace {
+
+// The colours (0 red, 1 green, 2 blue) of a two-by-two filter from LibRaw's pattern
+// of eight rows of two sites ("RGGBRGGB..."); false for any other filter.
+bool BayerPattern(FIBITMAP* mosaic, int cfa[4])
+{
+    FITAG* tag = nullptr;
+    if (!FreeImage_GetMetadata(FIMD_COMMENTS, mosaic, "Raw.BayerPattern", &tag) || !tag ||
+        FreeImage_GetTagType(tag) != FIDT_ASCII)
+        return false;
+    const char* text = static_cast<const char*>(FreeImage_GetTagValue(tag));
+    if (!text || std::strlen(text) < 16)
+        return false;
+    for (int i = 0; i < 16; ++i) {
+        const char c = text[i];
+        const int colour = c == 'R' ? 0 : c == 'G' ? 1 : c == 'B' ? 2 : -1;
+        if (colour < 0 || (i >= 4 && text[i] != text[i % 4]))
+            return false;
+        if (i < 4)
+            cfa[i] = colour;
+    }
+    return cfa[0] != cfa[1] || cfa[0] != cfa[2];
+}
+
+// How LibRaw's default demosaicing (as FreeImage calls it) shares the sites' noise:
+// fitted to flat fields of nine tints at four levels and three ISOs, noise at
+// every site, the channels' sigma then within 2 % (7 % at worst) of the fit. Red
+// and blue keep half their own sites' variance and take as much of the green's,
+// whose colour differences they are interpolated on. Fields crushed to black
+// are left out: there the decode clips the noise at zero.
+constexpr MP_DemosaicNoise LIBRAW_DEMOSAIC_NOISE = {{
+    {{0.507, 0.034, 0.047}, {0.034, 0.012, 0.019}, {0.047, 0.019, 0.012}},
+    {{0.540, 0.514, 0.259}, {0.514, 0.799, 0.529}, {0.259, 0.529, 0.553}},
+    {{0.025, 0.026, 0.052}, {0.026, 0.014, 0.034}, {0.052, 0.034, 0.500}},
+}};
+
+// The top row of a FreeImage bitmap and the distance to the next one down, in samples.
+const uint16_t* TopRow(FIBITMAP* bitmap, long& stride)
+{
+    stride = -long(FreeImage_GetPitch(bitmap) / sizeof(uint16_t));
+    return reinterpret_cast<const uint16_t*>(FreeImage_GetScanLine(bitmap, int(FreeImage_GetHeight(bitmap)) - 1));
+}
+
+} // namespace
+
+std::vector<MP_DevelopedNoiseBlock> RawSensorNoise(FIBITMAP* mosaic, FIBITMAP* linear, const std::vector<uint16_t>& curve)
+{
+    int cfa[4];
+    if (!mosaic || !linear || curve.size() != 65536 || FreeImage_GetImageType(mosaic) != FIT_UINT16 ||
+        FreeImage_GetImageType(linear) != FIT_RGB16 || !FreeImage_HasPixels(mosaic) || !FreeImage_HasPixels(linear) ||
+        FreeImage_GetWidth(mosaic) != FreeImage_GetWidth(linear) ||
+        FreeImage_GetHeight(mosaic) != FreeImage_GetHeight(linear) || !BayerPattern(mosaic, cfa))
+        return {};
+    const int width = int(FreeImage_GetWidth(mosaic)), height = int(FreeImage_GetHeight(mosaic));
+    long mosaicStride = 0, linearStride = 0;
+    const uint16_t* sites = TopRow(mosaic, mosaicStride);
+    const uint16_t* rgb = TopRow(linear, linearStride);
+    uint16_t white = 0;
+    for (int y = 0; y < height; ++y)
+        white = std::max(white, *std::max_element(sites + y * mosaicStride, sites + y * mosaicStride + width));
+    const MP_SensorNoise noise = MP_EstimateSensorNoise(sites, mosaicStride, width, height, cfa, white);
+    return MP_DevelopedSensorNoise(noise, LIBRAW_DEMOSAIC_NOISE, sites, mosaicStride, cfa, width, height, rgb,
+                                   linearStride, curve.data());
+}
+
+void SetSensorNoise(FIBITMAP* bitmap, const MP_SensorSigma& sensor)
+{
+    if (!bitmap)
+        return;
+    if (!(sensor.sigma > 0.0f)) {
+        FreeImage_SetMetadata(FIMD_CUSTOM, bitmap, SENSOR_NOISE_KEY, nullptr);
+        return;
+    }
+    char text[64];
+    std::snprintf(text, sizeof text, "%.4f %.4f", double(sensor.sigma), double(sensor.peak));
+    FreeImage_SetMetadataKeyValue(FIMD_CUSTOM, bitmap, SENSOR_NOISE_KEY, text);
+}
+
+MP_SensorSigma SensorNoiseOf(FIBITMAP* bitmap)
+{
+    MP_SensorSigma out;
+    FITAG* tag = nullptr;
+    if (!bitmap || !FreeImage_GetMetadata(FIMD_CUSTOM, bitmap, SENSOR_NOISE_KEY, &tag) || !tag ||
+        FreeImage_GetTagType(tag) != FIDT_ASCII || !FreeImage_GetTagValue(tag))
+        return out;
+    float sigma = 0.0f, peak = 0.0f;
+    if (std::sscanf(static_cast<const char*>(FreeImage_GetTagValue(tag)), "%f %f", &sigma, &peak) == 2 &&
+        std::isfinite(sigma) && std::isfinite(peak) && sigma > 0.0f && peak >= sigma)
+        out = {sigma, peak};
+    return out;
 }
 
 FIBITMAP* LoadDevelopedRaw(const char* path)
 {
     // LibRaw decodes in the decoder process; the tone curve is applied here.
     FIBITMAP* bitmap = TiffSafety::LoadSafely(FIF_RAW, path, RAW_DEFAULT);
-    if (bitmap && FreeImage_HasPixels(bitmap))
-        DevelopLinearRaw(bitmap);
+    if (!bitmap || !FreeImage_HasPixels(bitmap) || FreeImage_GetImageType(bitmap) != FIT_RGB16)
+        return bitmap;
+    const std::vector<uint16_t> curve = RawToneCurve(RawWhiteLevel(bitmap));
+    // The mosaic, read before the decode is developed; a decode the camera's
+    // orientation turned no longer lies site for site on it.
+    if (ExifOrientation(bitmap) <= 1) {
+        if (FIBITMAP* mosaic = TiffSafety::LoadSafely(FIF_RAW, path, RAW_UNPROCESSED)) {
+            SetSensorNoise(bitmap, MP_SensorSigmaOfBlocks(RawSensorNoise(mosaic, bitmap, curve)));
+            FreeImage_Unload(mosaic);
+        }
+    }
+    ApplyCurve(bitmap, curve);
     return bitmap;
 }
 

@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/noise/MP_developednoise.h"
+
 struct FIBITMAP;
 
 namespace ImageLoading {
@@ -30,7 +32,23 @@ std::vector<uint16_t> RawToneCurve(uint32_t whiteLevel);
 // Develops a linear FIT_RGB16 bitmap in place; false (bitmap untouched) for another type.
 bool DevelopLinearRaw(FIBITMAP* bitmap);
 
-// FreeImage's full linear RAW decode of a file, developed; null when it cannot be read.
+// FreeImage's full linear RAW decode of a file, developed, with the sensor's noise
+// read on its mosaic (SensorNoiseOf); null when it cannot be read.
 FIBITMAP* LoadDevelopedRaw(const char* path);
+
+// The sensor's noise of a RAW as its development leaves it in the photo
+// (MP_DevelopedSensorNoise): `mosaic` is FreeImage's unprocessed decode of the
+// file (RAW_UNPROCESSED, a FIT_UINT16 mosaic with its "Raw.BayerPattern"),
+// `linear` its linear decode (RAW_DEFAULT, before DevelopLinearRaw) and `curve`
+// the tone curve that develops it. Empty for a mosaic without a two-by-two colour
+// filter (X-Trans, Foveon), of another size than the decode, or one the decode
+// does not follow (turned by the camera's orientation).
+std::vector<MP_DevelopedNoiseBlock> RawSensorNoise(FIBITMAP* mosaic, FIBITMAP* linear, const std::vector<uint16_t>& curve);
+
+// The sensor's noise (MP_SensorSigmaOfBlocks of RawSensorNoise) carried on the
+// developed bitmap, for the automatic denoise to bound its source reading with
+// (AutomaticDenoise::ReadSource); a bitmap without one gives zero.
+void SetSensorNoise(FIBITMAP* bitmap, const MP_SensorSigma& sensor);
+MP_SensorSigma SensorNoiseOf(FIBITMAP* bitmap);
 
 } // namespace ImageLoading

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/noise/MP_flatnoise.h"
+#include "engine/noise/MP_noiselevel.h"
 #include "pipeline/automaticdenoise.h"
 #include "support/cameranoise.h"
 
@@ -111,6 +112,38 @@ TEST(AutomaticDenoiseSource, ABlownSourceHasNoReadingAndNoStep)
     EXPECT_EQ(AutomaticDenoise::SourceIso(noisy), float(IsoLadder::Step(IsoLadder::StepOfNoise(noisy.noise)).iso));
 }
 
+// A RAW's sensor reading holds the source's within SENSOR_LEAST ... SENSOR_MOST of
+// it: the same grey read with a sensor far below, far above and close to what the
+// photo reads.
+TEST(AutomaticDenoiseSource, ARawsSensorReadingHoldsTheSourceNearIt)
+{
+    const int w = 320, h = 240;
+    std::vector<uint16_t> grey(size_t(w) * h * 3);
+    uint32_t state = 7u;
+    for (uint16_t& v : grey) {
+        state = state * 1664525u + 1013904223u;
+        v = uint16_t(30000 + int(state >> 22) - 512);
+    }
+    const AutomaticDenoise::SSourceReading alone = AutomaticDenoise::ReadSource(w, h, grey.data());
+    const float sigma = alone.noise / MP_NoiseValueOfSigma(1.0f); // the noise value is linear in sigma
+    auto read = [&](float sensor) {
+        return AutomaticDenoise::ReadSource(w, h, grey.data(), MP_SensorSigma{sensor, sensor});
+    };
+    // Texture read as noise: the sensor says a third of it.
+    const AutomaticDenoise::SSourceReading texture = read(sigma / 3.0f);
+    const float most = MP_NoiseValueOfSigma(float(AutomaticDenoise::SENSOR_MOST) * sigma / 3.0f);
+    EXPECT_FLOAT_EQ(texture.noise, most);
+    EXPECT_FLOAT_EQ(texture.peak, most);
+    EXPECT_EQ(texture.shared, alone.shared);
+    // Noise the fine scale lost to the demosaicing: lifted, and marked shared.
+    const AutomaticDenoise::SSourceReading lost = read(sigma * 3.0f);
+    EXPECT_FLOAT_EQ(lost.noise, MP_NoiseValueOfSigma(float(AutomaticDenoise::SENSOR_LEAST) * sigma * 3.0f));
+    EXPECT_TRUE(lost.shared);
+    // Near it, the photo's own reading stands.
+    const AutomaticDenoise::SSourceReading near = read(sigma);
+    EXPECT_FLOAT_EQ(near.noise, alone.noise);
+    EXPECT_EQ(near.shared, alone.shared);
+}
 
 // A host whose steps read alike: only the shared flag moves the climb.
 class ReadingHost : public ScriptedHost {

@@ -180,13 +180,19 @@ std::vector<uint8_t> MosaicDng(const validationset::Image& clean, const SensorNo
     return tiff.Build(raw);
 }
 
-validationset::Image DecodeRaw(const std::vector<uint8_t>& file, bool halfSize)
+FIBITMAP* LoadRaw(const std::vector<uint8_t>& file, int flags)
 {
     // A stream over given bytes is only read from.
     FIMEMORY* memory = FreeImage_OpenMemory(const_cast<BYTE*>(file.data()), DWORD(file.size()));
-    FIBITMAP* bitmap = memory ? FreeImage_LoadFromMemory(FIF_RAW, memory, halfSize ? RAW_HALFSIZE : RAW_DEFAULT) : nullptr;
+    FIBITMAP* bitmap = memory ? FreeImage_LoadFromMemory(FIF_RAW, memory, flags) : nullptr;
     if (memory)
         FreeImage_CloseMemory(memory);
+    return bitmap;
+}
+
+validationset::Image DecodeRaw(const std::vector<uint8_t>& file, bool halfSize)
+{
+    FIBITMAP* bitmap = LoadRaw(file, halfSize ? RAW_HALFSIZE : RAW_DEFAULT);
     validationset::Image out;
     if (bitmap && FreeImage_GetImageType(bitmap) == FIT_RGB16) {
         out.width = int(FreeImage_GetWidth(bitmap));

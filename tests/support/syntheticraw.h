@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <vector>
 
+struct FIBITMAP;
+
 namespace syntheticraw {
 
 // The sensor's range in raw units of 14 bits: the decode stretches black ... white to 0 ... 65535.
@@ -42,6 +44,10 @@ validationset::Image ThroughLens(const validationset::Image& scene);
 // The DNG of the photo (sRGB-encoded 16-bit values, taken as the scene's colours);
 // without noise when `noise` is null.
 std::vector<uint8_t> MosaicDng(const validationset::Image& clean, const SensorNoise* noise);
+
+// FreeImage's decode of a RAW in memory with `flags` (RAW_DEFAULT, RAW_UNPROCESSED,
+// ...), the caller's to unload; null when it cannot be read.
+FIBITMAP* LoadRaw(const std::vector<uint8_t>& file, int flags);
 
 // FreeImage's linear 16-bit decode of a RAW in memory (RAW_DEFAULT, as the program
 // opens a camera's file; RAW_HALFSIZE with `halfSize`); empty when it cannot be read.

@@ -19,7 +19,8 @@ struct BatchRoad {
 };
 
 inline BatchRoad RunBatchRoad(const std::map<int, std::shared_ptr<CPostProcessing>>& presets,
-                              const validationset::Image& noisy, IsoLadder::ELevel level = IsoLadder::eLevelEven)
+                              const validationset::Image& noisy, IsoLadder::ELevel level = IsoLadder::eLevelEven,
+                              const MP_SensorSigma& sensor = {})
 {
     CBatchSeriesProcessor::SSettings settings;
     settings.level = level;
@@ -27,7 +28,7 @@ inline BatchRoad RunBatchRoad(const std::map<int, std::shared_ptr<CPostProcessin
     CBatchSeriesProcessor batch(settings);
     BatchRoad road{0, {noisy.width, noisy.height, {}}};
     std::lock_guard<std::recursive_mutex> lock(CPostProcessing::BufferLock());
-    if (presets.empty() || !batch.DenoiseBuffer(noisy.rgb.data(), noisy.width, noisy.height) ||
+    if (presets.empty() || !batch.DenoiseBuffer(noisy.rgb.data(), noisy.width, noisy.height, sensor) ||
         !CPostProcessing::GetBuffer())
         return road;
     road.result.rgb.assign(CPostProcessing::GetBuffer(), CPostProcessing::GetBuffer() + noisy.rgb.size());

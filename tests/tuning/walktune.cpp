@@ -49,7 +49,9 @@
 // (the runs through the lens are in NOTES.md). A pair drawn from the sensor's true
 // photon and read noise, demosaiced and brought through the curve, brought that to
 // 0.48 and 0.11 dB at ISO 800 to 12800; read from the photo, the sensor's noise is
-// overrated wherever texture is fine, and the climb then smears it.
+// overrated wherever texture is fine, and the climb then smears it. The road reads
+// the sensor's noise on the DNG's mosaic as the program does on opening a RAW
+// (ImageLoading::LoadDevelopedRaw), which holds the source's reading near it.
 // With --camera, the photos of validationset::CameraPhotos() are shot at every
 // exposure of support/cameranoise.h (ISO 800 to 12800 and at night, through the
 // camera's JPEG: "cameraiso800" and so on) and measured against the same shot
@@ -85,6 +87,8 @@
 #include <set>
 #include <string>
 #include <vector>
+
+#include <FreeImage.h>
 
 #include "engine/noise/MP_jpegnoise.h"
 #include "engine/noise/MP_noiselevel.h"
@@ -240,7 +244,20 @@ struct SNoiseSet {
 struct SNoisy {
     std::string label;
     validationset::Image clean, noisy;
+    MP_SensorSigma sensor = {}; // a RAW's sensor noise as the program reads it (ImageLoading::RawSensorNoise)
 };
+
+// The sensor's noise of a DNG in memory as the program reads it on opening the
+// file (ImageLoading::LoadDevelopedRaw), developed with `curve`.
+MP_SensorSigma SensorReading(const std::vector<uint8_t>& dng, const std::vector<uint16_t>& curve)
+{
+    FIBITMAP* mosaic = syntheticraw::LoadRaw(dng, RAW_UNPROCESSED);
+    FIBITMAP* linear = syntheticraw::LoadRaw(dng, RAW_DEFAULT);
+    const MP_SensorSigma out = MP_SensorSigmaOfBlocks(ImageLoading::RawSensorNoise(mosaic, linear, curve));
+    FreeImage_Unload(mosaic);
+    FreeImage_Unload(linear);
+    return out;
+}
 
 // A photo taken as a DNG and opened as the program opens a RAW: the development's
 // white level is the noisy photo's, and the clean photo (`cleanRaw`, its linear
@@ -249,7 +266,8 @@ struct SNoisy {
 SNoisy DevelopedRaw(const validationset::Image& photo, const validationset::Image& cleanRaw,
                     const syntheticraw::SensorNoise& noise)
 {
-    SNoisy out{std::string("raw") + noise.label, cleanRaw, syntheticraw::DecodeRaw(syntheticraw::MosaicDng(photo, &noise))};
+    const std::vector<uint8_t> dng = syntheticraw::MosaicDng(photo, &noise);
+    SNoisy out{std::string("raw") + noise.label, cleanRaw, syntheticraw::DecodeRaw(dng)};
     if (out.clean.empty() || out.noisy.empty() || out.clean.rgb.size() != out.noisy.rgb.size()) {
         out.noisy = {};
         return out;
@@ -257,6 +275,7 @@ SNoisy DevelopedRaw(const validationset::Image& photo, const validationset::Imag
     syntheticraw::MatchDecodeScale(out.clean, out.noisy);
     const std::vector<uint16_t> curve =
         ImageLoading::RawToneCurve(ImageLoading::RawWhiteLevel(out.noisy.rgb.data(), out.noisy.rgb.size() / 3));
+    out.sensor = SensorReading(dng, curve);
     for (validationset::Image* image : {&out.clean, &out.noisy})
         for (uint16_t& v : image->rgb)
             v = curve[v];
@@ -305,9 +324,10 @@ const std::map<int, std::shared_ptr<CPostProcessing>>& RoadPresets()
 }
 
 // What the batch's road keeps on one case, beside the best of the ladder's steps.
-void PrintRoad(const SCase& c, const validationset::Image& noisy, const validationset::Image& clean)
+void PrintRoad(const SCase& c, const validationset::Image& noisy, const validationset::Image& clean,
+               const MP_SensorSigma& sensor)
 {
-    const tuning::BatchRoad road = tuning::RunBatchRoad(RoadPresets(), noisy);
+    const tuning::BatchRoad road = tuning::RunBatchRoad(RoadPresets(), noisy, IsoLadder::eLevelEven, sensor);
     if (road.iso == 0) {
         std::fprintf(stderr, "%s: the batch's road gave no result\n", c.name.c_str());
         return;
@@ -398,7 +418,7 @@ bool Measure(const LadderRun::Ladder& percent, const validationset::PhotoInfo& i
                         r.estimate, r.unbounded ? 1 : 0, r.shared ? 1 : 0, r.unsure ? 1 : 0, r.left, r.structure);
         }
         if (std::getenv("WALKTUNE_ROAD"))
-            PrintRoad(c, noisy, clean);
+            PrintRoad(c, noisy, clean, one.sensor);
         cases.push_back(c);
         std::fflush(stdout);
     }

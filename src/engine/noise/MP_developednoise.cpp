@@ -1,0 +1,238 @@
+#include "engine/noise/MP_developednoise.h"
+#include "engine/noise/MP_linearsolve.h"
+#include "engine/noise/MP_noiselevel.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace {
+
+// The decode must follow the mosaic's block means this closely (root mean square
+// of the fit's misses over that of the decode's means about their own mean).
+constexpr double MOST_MISFIT = 0.2;
+// How strongly the colour fit leans to each channel on its own colour, as a share
+// of the site means' spread: enough to settle a grey photo, too little to bend a
+// colourful one's fit.
+constexpr double LEAN_TO_OWN_COLOUR = 0.01;
+constexpr int SIDE = MP_DEVELOPED_BLOCK;
+
+struct SMeans {
+    double site[3], decoded[3];
+};
+
+// The means of the blocks clipped nowhere, in the mosaic and in the decode.
+std::vector<SMeans> BlockMeans(const uint16_t* mosaic, long mosaicStride, const int cfa[4], int width, int height,
+                               const uint16_t* linear, long linearStride)
+{
+    uint16_t top = 0;
+    for (int y = 0; y < height; ++y) {
+        const uint16_t* row = mosaic + long(y) * mosaicStride;
+        top = std::max(top, *std::max_element(row, row + width));
+    }
+    std::vector<SMeans> blocks;
+    for (int by = 0; by + SIDE <= height; by += SIDE)
+        for (int bx = 0; bx + SIDE <= width; bx += SIDE) {
+            SMeans m{};
+            int count[3] = {0, 0, 0};
+            bool clipped = false;
+            for (int y = by; y < by + SIDE && !clipped; ++y)
+                for (int x = bx; x < bx + SIDE && !clipped; ++x) {
+                    const uint16_t value = mosaic[long(y) * mosaicStride + x];
+                    const uint16_t* rgb = linear + long(y) * linearStride + 3 * x;
+                    clipped = value >= top || rgb[0] >= 65535 || rgb[1] >= 65535 || rgb[2] >= 65535;
+                    const int c = cfa[(x & 1) + 2 * (y & 1)];
+                    m.site[c] += value;
+                    ++count[c];
+                    for (int k = 0; k < 3; ++k)
+                        m.decoded[k] += rgb[k];
+                }
+            if (clipped || !count[0] || !count[1] || !count[2])
+                continue;
+            for (int k = 0; k < 3; ++k) {
+                m.site[k] /= count[k];
+                m.decoded[k] /= double(SIDE * SIDE);
+            }
+            blocks.push_back(m);
+        }
+    return blocks;
+}
+
+// Each decoded channel c as sum_k fit[c][k] site_k + fit[c][3]. A photo of few
+// colours leaves the matrix's parts unknown (a grey one holds one colour only):
+// the fit then leans to each channel on its own colour.
+bool FitDecode(const std::vector<SMeans>& blocks, double fit[3][4])
+{
+    const double n = double(blocks.size());
+    double siteMean[3] = {0, 0, 0}, decodedMean[3] = {0, 0, 0};
+    for (const SMeans& m : blocks)
+        for (int k = 0; k < 3; ++k) {
+            siteMean[k] += m.site[k] / n;
+            decodedMean[k] += m.decoded[k] / n;
+        }
+    double spreadOfSites = 0.0, own[3] = {0, 0, 0}, ownSquares[3] = {0, 0, 0};
+    for (const SMeans& m : blocks)
+        for (int k = 0; k < 3; ++k) {
+            const double d = m.site[k] - siteMean[k];
+            spreadOfSites += d * d / 3.0;
+            own[k] += d * (m.decoded[k] - decodedMean[k]);
+            ownSquares[k] += d * d;
+        }
+    const double lean = LEAN_TO_OWN_COLOUR * spreadOfSites;
+    for (int c = 0; c < 3; ++c) {
+        std::vector<double> a(16, 0.0), b(4, 0.0);
+        for (const SMeans& m : blocks) {
+            const double v[4] = {m.site[0], m.site[1], m.site[2], 1.0};
+            for (int i = 0; i < 4; ++i) {
+                for (int j = 0; j < 4; ++j)
+                    a[size_t(i * 4 + j)] += v[i] * v[j];
+                b[size_t(i)] += v[i] * m.decoded[c];
+            }
+        }
+        const double alone = ownSquares[c] > 0.0 ? own[c] / ownSquares[c] : 0.0;
+        for (int k = 0; k < 3; ++k) {
+            a[size_t(k * 4 + k)] += lean;
+            b[size_t(k)] += lean * (k == c ? alone : 0.0);
+        }
+        if (!MP_SolveLinear(a, b, 4))
+            return false;
+        double miss = 0, spread = 0;
+        for (const SMeans& m : blocks) {
+            const double e = b[0] * m.site[0] + b[1] * m.site[1] + b[2] * m.site[2] + b[3] - m.decoded[c];
+            miss += e * e;
+            spread += (m.decoded[c] - decodedMean[c]) * (m.decoded[c] - decodedMean[c]);
+        }
+        if (!(spread > 0.0) || miss > MOST_MISFIT * MOST_MISFIT * spread)
+            return false;
+        for (int i = 0; i < 4; ++i)
+            fit[c][i] = b[size_t(i)];
+    }
+    return true;
+}
+
+// The developed variance of a decoded channel at linear level mu with noise of
+// sigma: the curve over the normal distribution on a grid of half sigmas out to
+// four, the decode's range clipping it.
+double DevelopedVariance(const uint16_t* curve, double mu, double sigma)
+{
+    static const auto weights = [] {
+        std::array<double, 17> w{};
+        double sum = 0.0;
+        for (int i = 0; i < 17; ++i)
+            sum += w[size_t(i)] = std::exp(-0.5 * (0.5 * i - 4.0) * (0.5 * i - 4.0));
+        for (double& v : w)
+            v /= sum;
+        return w;
+    }();
+    double m1 = 0.0, m2 = 0.0;
+    for (int i = 0; i < 17; ++i) {
+        const double v = curve[std::clamp(std::lround(mu + sigma * (0.5 * i - 4.0)), 0L, 65535L)];
+        m1 += weights[size_t(i)] * v;
+        m2 += weights[size_t(i)] * v * v;
+    }
+    return std::max(0.0, m2 - m1 * m1);
+}
+
+} // namespace
+
+std::vector<MP_DevelopedNoiseBlock> MP_DevelopedSensorNoise(const MP_SensorNoise& noise,
+                                                            const MP_DemosaicNoise& demosaic, const uint16_t* mosaic,
+                                                            long mosaicStride, const int cfa[4], int width, int height,
+                                                            const uint16_t* linear, long linearStride,
+                                                            const uint16_t* curve)
+{
+    std::vector<MP_DevelopedNoiseBlock> out;
+    if (!noise.valid || !mosaic || !linear || !curve)
+        return out;
+    const std::vector<SMeans> blocks = BlockMeans(mosaic, mosaicStride, cfa, width, height, linear, linearStride);
+    double fit[3][4];
+    if (blocks.size() < MP_SENSOR_LEAST_BLOCKS || !FitDecode(blocks, fit))
+        return out;
+    // The fit is the matrix times each colour's scale (white balance and stretch):
+    // the matrix keeps white, its rows summing to one, which parts the two.
+    std::vector<double> part(9), ones = {1.0, 1.0, 1.0};
+    for (int c = 0; c < 3; ++c)
+        for (int k = 0; k < 3; ++k)
+            part[size_t(c * 3 + k)] = fit[c][k];
+    if (!MP_SolveLinear(part, ones, 3))
+        return out;
+    double scale[3], matrix[3][3];
+    for (int k = 0; k < 3; ++k) {
+        if (!(ones[size_t(k)] > 0.0))
+            return out;
+        scale[k] = 1.0 / ones[size_t(k)];
+    }
+    for (int c = 0; c < 3; ++c)
+        for (int k = 0; k < 3; ++k)
+            matrix[c][k] = fit[c][k] / scale[k];
+    // The sites' levels of a decoded colour: the fit's 3 x 3 part inverted, column by column.
+    double inverse[3][3];
+    for (int c = 0; c < 3; ++c) {
+        std::vector<double> a(9), e(3, 0.0);
+        for (int i = 0; i < 3; ++i)
+            for (int k = 0; k < 3; ++k)
+                a[size_t(i * 3 + k)] = fit[i][k];
+        e[size_t(c)] = 1.0;
+        if (!MP_SolveLinear(a, e, 3))
+            return out;
+        for (int k = 0; k < 3; ++k)
+            inverse[k][c] = e[size_t(k)];
+    }
+    for (int by = 0; by + SIDE <= height; by += SIDE)
+        for (int bx = 0; bx + SIDE <= width; bx += SIDE) {
+            // Every other pixel, its level the mean of its 3 x 3 neighbours: a noisy
+            // pixel's own value would put the noise into the curve twice.
+            double variance = 0.0, brightness = 0.0;
+            int n = 0;
+            for (int y = by + 1; y < by + SIDE - 1; y += 2)
+                for (int x = bx + 1; x < bx + SIDE - 1; x += 2) {
+                    double mu[3] = {0, 0, 0};
+                    for (int dy = -1; dy <= 1; ++dy)
+                        for (int dx = -1; dx <= 1; ++dx) {
+                            const uint16_t* rgb = linear + long(y + dy) * linearStride + 3 * (x + dx);
+                            for (int c = 0; c < 3; ++c)
+                                mu[c] += rgb[c] / 9.0;
+                        }
+                    double shared[3][3] = {};
+                    for (int k = 0; k < 3; ++k) {
+                        double site = 0.0;
+                        for (int c = 0; c < 3; ++c)
+                            site += inverse[k][c] * (mu[c] - fit[c][3]);
+                        const double v = scale[k] * scale[k] * noise.Variance(std::max(0.0, site));
+                        for (int a = 0; a < 3; ++a)
+                            for (int b = 0; b < 3; ++b)
+                                shared[a][b] += v * demosaic.share[k][a][b];
+                    }
+                    for (int c = 0; c < 3; ++c) {
+                        double linearVariance = 0.0;
+                        for (int a = 0; a < 3; ++a)
+                            for (int b = 0; b < 3; ++b)
+                                linearVariance += matrix[c][a] * matrix[c][b] * shared[a][b];
+                        variance += DevelopedVariance(curve, mu[c], std::sqrt(std::max(0.0, linearVariance)));
+                        brightness += curve[std::clamp(std::lround(mu[c]), 0L, 65535L)];
+                    }
+                    ++n;
+                }
+            if (n > 0)
+                out.push_back({float(brightness / (3.0 * n)), float(std::sqrt(variance / (3.0 * n))), bx, by});
+        }
+    return out;
+}
+
+MP_SensorSigma MP_SensorSigmaOfBlocks(const std::vector<MP_DevelopedNoiseBlock>& blocks)
+{
+    MP_SensorSigma out;
+    if (blocks.size() < MP_SENSOR_LEAST_BLOCKS)
+        return out;
+    std::vector<float> sigmas;
+    double squares = 0.0;
+    for (const MP_DevelopedNoiseBlock& b : blocks) {
+        sigmas.push_back(b.sigma);
+        squares += double(b.sigma) * double(b.sigma);
+    }
+    out.sigma = float(std::sqrt(squares / double(sigmas.size())));
+    const size_t at = std::min(sigmas.size() - 1, size_t(double(sigmas.size()) * (1.0 - MP_NOISE_PEAK_SHARE)));
+    std::nth_element(sigmas.begin(), sigmas.begin() + std::ptrdiff_t(at), sigmas.end());
+    out.peak = std::max(out.sigma, sigmas[at]);
+    return out;
+}

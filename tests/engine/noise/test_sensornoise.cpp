@@ -1,0 +1,87 @@
+// The sensor's noise read on a RAW's mosaic: on synthetic mosaics with photon and
+// read noise, a ramp read at its model's variance, the fine texture a lens leaves
+// not lifting the reading at base ISO, and mosaics it cannot read.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <random>
+#include <vector>
+
+#include "engine/noise/MP_sensornoise.h"
+#include "support/gaussianblur.h"
+
+namespace {
+
+constexpr int kRggb[4] = {0, 1, 1, 2};
+constexpr double kBlack = 512.0;
+
+struct SMosaic {
+    int width, height;
+    std::vector<uint16_t> sites;
+};
+
+// A ramp from dark to light across the mosaic, colours of their own, with noise of
+// gain x signal + read^2; `texture` lays a pattern of that strength (in raw units,
+// through a lens of one site) over the whole of it.
+SMosaic Ramp(int width, int height, double gain, double read, double texture = 0.0)
+{
+    SMosaic m{width, height, std::vector<uint16_t>(size_t(width) * size_t(height))};
+    std::mt19937 rng(11);
+    std::normal_distribution<double> unit(0.0, 1.0);
+    std::vector<float> pattern(m.sites.size());
+    for (float& v : pattern)
+        v = float(unit(rng));
+    // A Gaussian of one site leaves 1 / (2 sqrt(pi)) of white noise's sigma.
+    pattern = gaussianblur::Blur(pattern, width, height, 1.0);
+    const double colourGain[3] = {0.55, 1.0, 0.7};
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const size_t i = size_t(y) * size_t(width) + size_t(x);
+            const int c = kRggb[(x & 1) + 2 * (y & 1)];
+            const double signal = std::max(
+                0.0, colourGain[c] * (300.0 + 9000.0 * x / width) + texture * 3.545 * double(pattern[i]));
+            const double value = kBlack + signal + unit(rng) * std::sqrt(gain * signal + read * read);
+            m.sites[i] = uint16_t(std::clamp(std::lround(value), 0L, 16383L));
+        }
+    return m;
+}
+
+double SigmaRatio(const MP_SensorNoise& read, double signal, double gain, double noise)
+{
+    return std::sqrt(read.Variance(kBlack + signal) / (gain * signal + noise * noise));
+}
+
+TEST(SensorNoise, ReadsAMosaicsNoiseAtItsModelAndALensesTextureHardlyLiftsIt)
+{
+    struct Row {
+        const char* name;
+        double gain, read, texture, most;
+    };
+    // At base ISO the texture is seventeen times the noise at mid-grey: what it
+    // leaves of the reading stays within a factor 1.8 at the ramp's dark end.
+    for (const Row& row : {Row{"base ISO", 0.4, 3.0, 0.0, 1.06}, Row{"ISO 3200", 12.8, 12.0, 0.0, 1.06},
+                           Row{"base ISO under texture", 0.4, 3.0, 600.0, 1.8}}) {
+        SCOPED_TRACE(row.name);
+        const SMosaic m = Ramp(1600, 1200, row.gain, row.read, row.texture);
+        const MP_SensorNoise read = MP_EstimateSensorNoise(m.sites.data(), m.width, m.width, m.height, kRggb, 16383);
+        ASSERT_TRUE(read.valid);
+        for (const double signal : {1000.0, 3000.0, 6000.0}) {
+            EXPECT_GT(SigmaRatio(read, signal, row.gain, row.read), 0.94) << "at " << signal;
+            EXPECT_LT(SigmaRatio(read, signal, row.gain, row.read), row.most) << "at " << signal;
+        }
+        if (row.texture == 0.0)
+            EXPECT_NEAR(read.black, kBlack, 80.0); // read noise lifts the line's foot by read^2 / gain
+    }
+}
+
+TEST(SensorNoise, AMosaicTooSmallOrWithoutATwoByTwoFilterHasNoReading)
+{
+    const SMosaic small = Ramp(24, 24, 3.2, 6.0);
+    EXPECT_FALSE(MP_EstimateSensorNoise(small.sites.data(), 24, 24, 24, kRggb, 16383).valid);
+    const SMosaic m = Ramp(512, 512, 3.2, 6.0);
+    const int badFilter[4] = {0, 1, 3, 2};
+    EXPECT_FALSE(MP_EstimateSensorNoise(m.sites.data(), 512, 512, 512, badFilter, 16383).valid);
+}
+
+} // namespace

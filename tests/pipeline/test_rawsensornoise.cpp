@@ -1,0 +1,78 @@
+// The RAW development's carry of the sensor's noise into the photo, against the
+// noise a synthetic DNG's decode really holds, and the reading carried on the
+// developed bitmap.
+#include <gtest/gtest.h>
+
+#include <FreeImage.h>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cmath>
+#include <vector>
+
+#include "engine/noise/MP_developednoise.h"
+#include "pipeline/rawdevelop.h"
+#include "support/syntheticraw.h"
+#include "support/validationset.h"
+
+namespace {
+
+// A soft photo taken as a DNG at ISO 3200 and decoded as the program decodes a
+// RAW: the carried reading against the noise the developed decode holds, and the
+// same reading on the photo the program opens from the file.
+TEST(RawSensorNoise, TheDevelopmentsCarryReadsTheDecodesNoise)
+{
+    FreeImage_Initialise(FALSE);
+    // Smooth colour gradients with a soft pattern: colourful enough for the fit.
+    const validationset::Image photo = validationset::Filled(640, 480, [](int x, int y, int c) {
+        return 9000.0 + 30000.0 * (0.5 + 0.5 * std::sin(0.011 * x * (c + 1) + 0.007 * y)) * (0.6 + 0.4 * c / 2.0);
+    });
+    const syntheticraw::SensorNoise& iso3200 = syntheticraw::SensorNoiseCases()[2];
+    const std::vector<uint8_t> dng = syntheticraw::MosaicDng(photo, &iso3200);
+    const std::vector<uint8_t> cleanDng = syntheticraw::MosaicDng(photo, nullptr);
+    FIBITMAP* mosaic = syntheticraw::LoadRaw(dng, RAW_UNPROCESSED);
+    FIBITMAP* linear = syntheticraw::LoadRaw(dng, RAW_DEFAULT);
+    ASSERT_TRUE(mosaic && linear);
+    const std::vector<uint16_t> curve = ImageLoading::RawToneCurve(ImageLoading::RawWhiteLevel(linear));
+    const MP_SensorSigma carried = MP_SensorSigmaOfBlocks(ImageLoading::RawSensorNoise(mosaic, linear, curve));
+    FreeImage_Unload(mosaic);
+    FreeImage_Unload(linear);
+    ASSERT_GT(carried.sigma, 0.0f);
+
+    // The truth: the developed noisy decode against the clean one at its stretch.
+    validationset::Image noisy = syntheticraw::DecodeRaw(dng), clean = syntheticraw::DecodeRaw(cleanDng);
+    syntheticraw::MatchDecodeScale(clean, noisy);
+    double squares = 0.0;
+    for (size_t i = 0; i < noisy.rgb.size(); ++i) {
+        const double d = double(curve[noisy.rgb[i]]) - double(curve[clean.rgb[i]]);
+        squares += d * d;
+    }
+    const double truth = std::sqrt(squares / double(noisy.rgb.size()));
+    EXPECT_NEAR(carried.sigma / truth, 1.0, 0.2);
+    EXPECT_GE(carried.peak, carried.sigma);
+
+    // Opened from a file as the program opens a camera's RAW, the developed photo carries the reading.
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QByteArray path = dir.filePath("iso3200.dng").toLocal8Bit();
+    {
+        QFile file(QString::fromLocal8Bit(path));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(reinterpret_cast<const char*>(dng.data()), qint64(dng.size()));
+    }
+    FIBITMAP* opened = ImageLoading::LoadDevelopedRaw(path.constData());
+    ASSERT_TRUE(opened);
+    EXPECT_NEAR(ImageLoading::SensorNoiseOf(opened).sigma, carried.sigma, 0.01 * carried.sigma);
+    FreeImage_Unload(opened);
+
+    // A bitmap carries the reading it was given, and nothing without one.
+    FIBITMAP* developed = FreeImage_AllocateT(FIT_RGB16, 8, 8);
+    EXPECT_EQ(ImageLoading::SensorNoiseOf(developed).sigma, 0.0f);
+    ImageLoading::SetSensorNoise(developed, carried);
+    EXPECT_NEAR(ImageLoading::SensorNoiseOf(developed).sigma, carried.sigma, 1e-3);
+    ImageLoading::SetSensorNoise(developed, {});
+    EXPECT_EQ(ImageLoading::SensorNoiseOf(developed).sigma, 0.0f);
+    FreeImage_Unload(developed);
+}
+
+} // namespace
