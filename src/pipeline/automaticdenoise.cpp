@@ -159,6 +159,7 @@ SSourceReading WithinSensor(SSourceReading reading, const MP_SensorSigma& sensor
 {
     if (!(sensor.sigma > 0.0f) || !std::isfinite(reading.noise))
         return reading;
+    reading.sensor = MP_NoiseValueOfSigma(sensor.sigma);
     const float least = MP_NoiseValueOfSigma(float(SENSOR_LEAST * sensor.sigma));
     reading.noise = std::min(reading.noise, MP_NoiseValueOfSigma(float(SENSOR_MOST * sensor.sigma)));
     reading.peak = std::max(reading.noise, std::min(reading.peak, MP_NoiseValueOfSigma(float(SENSOR_MOST * sensor.peak))));
@@ -216,7 +217,15 @@ int Choose(IsoLadder::IWalkHost& host, const SSourceReading& source, IsoLadder::
     const float start = ClimbStartIso(shownIso, source);
     const int from = IsoLadder::StepOfIso(start);
     BoundedHost bounded(host, source, from == own || from == BandStep(source));
-    return IsoLadder::Walk(bounded, start, IsoLadder::WalkTarget(level, source.noise), IsoLadder::LevelClimb(level));
+    const int kept =
+        IsoLadder::Walk(bounded, start, IsoLadder::WalkTarget(level, source.noise), IsoLadder::LevelClimb(level));
+    const int most = source.sensor > 0.0f
+                         ? std::max(own, IsoLadder::StepOfNoise(float(SENSOR_MOST_KEPT) * source.sensor))
+                         : IsoLadder::STEPS - 1;
+    if (kept <= most)
+        return kept;
+    host.Select(IsoLadder::Step(most).iso, false);
+    return most;
 }
 
 } // namespace AutomaticDenoise

@@ -52,6 +52,8 @@ struct SSourceReading {
     // reading is taken: 1 for white noise, more where a development sharpened the
     // luminance or smoothed the chroma (IsoLadder::SStepReading::luma).
     float luma = 1.0f;
+    // A camera RAW's sensor noise on the noise-value scale (ReadSource); 0 for other photos.
+    float sensor = 0.0f;
 };
 
 // From this many pixels the walk measures the steps it visits on the photo's noise
@@ -131,7 +133,13 @@ float ClimbStartIso(float shownIso, const SSourceReading& source);
 
 // Chooses the step of level on the host and returns it (-1: none, nothing chosen):
 // the walk from ClimbStartIso(shownIso, source), or without a level the source's
-// own step. Nothing is chosen for a source without a reading.
+// own step. Nothing is chosen for a source without a reading. Where the source
+// carries a sensor reading, no step above that of SENSOR_MOST_KEPT times it (or
+// the source's own, if higher) is kept: on a textured RAW at a low ISO the
+// results read the texture as noise left and the climb goes on past the best (on
+// the RAW set's tune half the astronaut at ISO 100 kept ISO 800 against 200, below
+// its input; tried at 2, 3 and 5 times, tests/tuning/NOTES.md).
+constexpr double SENSOR_MOST_KEPT = 3.0;
 int Choose(IsoLadder::IWalkHost& host, const SSourceReading& source, IsoLadder::ELevel level, float shownIso);
 
 } // namespace AutomaticDenoise

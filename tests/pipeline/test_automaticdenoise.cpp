@@ -112,6 +112,30 @@ TEST(AutomaticDenoiseSource, ABlownSourceHasNoReadingAndNoStep)
     EXPECT_EQ(AutomaticDenoise::SourceIso(noisy), float(IsoLadder::Step(IsoLadder::StepOfNoise(noisy.noise)).iso));
 }
 
+// Where the source carries a sensor reading, the walk keeps no step above that of
+// SENSOR_MOST_KEPT times it: results that read noisier with every step (texture)
+// climb the walk to step 12; a sensor whose thrice lies on step 10 keeps 10, chosen
+// after the search. Without one, or with one above the kept step, the walk's step stands.
+TEST(AutomaticDenoiseSource, ARawsSensorReadingBoundsTheKeptStep)
+{
+    const float x10 = 0.5f * (IsoLadder::Step(9).below + IsoLadder::Step(10).below);
+    auto choose = [](float sensor, std::vector<int>& computed) {
+        ScriptedHost host(AboveTheSource);
+        AutomaticDenoise::SSourceReading source;
+        source.noise = 0.05f;
+        source.sensor = sensor;
+        const int kept =
+            AutomaticDenoise::Choose(host, source, IsoLadder::eLevelEven, AutomaticDenoise::SourceIso(source));
+        computed = host.computed;
+        return kept;
+    };
+    std::vector<int> computed;
+    EXPECT_EQ(choose(0.0f, computed), 12);
+    EXPECT_EQ(choose(x10 / 100.0f / float(AutomaticDenoise::SENSOR_MOST_KEPT), computed), 10);
+    EXPECT_EQ(computed, (std::vector<int>{10, 11, 12, 110}));
+    EXPECT_EQ(choose(1.0f, computed), 12);
+}
+
 // A RAW's sensor reading holds the source's within SENSOR_LEAST ... SENSOR_MOST of
 // it: the same grey read with a sensor far below, far above and close to what the
 // photo reads.

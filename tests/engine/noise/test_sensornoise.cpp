@@ -70,8 +70,9 @@ TEST(SensorNoise, ReadsAMosaicsNoiseAtItsModelAndALensesTextureHardlyLiftsIt)
             EXPECT_GT(SigmaRatio(read, signal, row.gain, row.read), 0.94) << "at " << signal;
             EXPECT_LT(SigmaRatio(read, signal, row.gain, row.read), row.most) << "at " << signal;
         }
-        if (row.texture == 0.0)
+        if (row.texture == 0.0) {
             EXPECT_NEAR(read.black, kBlack, 80.0); // read noise lifts the line's foot by read^2 / gain
+        }
     }
 }
 
