@@ -8,8 +8,9 @@
 // scripts/fetch-testdata.sh fetched it, a crop of a
 // validation photo with two noise cases and, enlarged two times, through a camera's
 // development (noise shared between neighbours on a photo soft at its pixels). A
-// photo blown throughout has no noise reading: the batch writes it as it is, as the
-// window chooses nothing for it.
+// camera RAW, whose sensor's noise both roads read on its mosaic, keeps the same
+// step with that reading. A photo blown throughout has no noise reading: the batch
+// writes it as it is, as the window chooses nothing for it.
 #include "mainwindow/autodenoise_fixture.h"
 
 #include "batch/batchmerge.h"
@@ -17,9 +18,11 @@
 #include "pipeline/isoladder.h"
 #include "support/cameradevelopment.h"
 #include "support/softphoto.h"
+#include "support/syntheticraw.h"
 #include "support/validationset.h"
 
 #include <QDir>
+#include <QFile>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -105,8 +108,11 @@ protected:
         return presets;
     }
     // The step the batch keeps for the file at level.
+    // As the batch's run: a single RAW's sensor reading goes with it (`sensor`, when
+    // asked), unless `withSensor` is false.
     int BatchIso(const QString& path, IsoLadder::ELevel level,
-                 const std::map<int, std::shared_ptr<CPostProcessing>>& presets, std::vector<uint16_t>* out = nullptr)
+                 const std::map<int, std::shared_ptr<CPostProcessing>>& presets, std::vector<uint16_t>* out = nullptr,
+                 MP_SensorSigma* sensor = nullptr, bool withSensor = true)
     {
         CBatchSeriesProcessor::SSettings settings;
         settings.level = level;
@@ -120,7 +126,10 @@ protected:
             return -1;
         CBatchSeriesProcessor batch(settings);
         std::lock_guard<std::recursive_mutex> lock(CPostProcessing::BufferLock());
-        EXPECT_TRUE(batch.DenoiseBuffer(merged.Result(), merged.Width(), merged.Height()));
+        if (sensor)
+            *sensor = merged.SensorNoise();
+        EXPECT_TRUE(batch.DenoiseBuffer(merged.Result(), merged.Width(), merged.Height(),
+                                        withSensor ? merged.SensorNoise() : MP_SensorSigma{}));
         if (out) {
             const QSize size = CPostProcessing::GetBufferSize();
             if (const unsigned short* result = CPostProcessing::GetBuffer())
@@ -128,17 +137,13 @@ protected:
         }
         return batch.LastIso();
     }
-};
-
-TEST_F(BatchAndWindow, KeepTheSameStepAtEveryLevel)
-{
-    UseTranslation("hdrlumetra_de_DE.qm");
-    const auto presets = LadderPresets();
-    for (const Photo& photo : Photos()) {
-        SCOPED_TRACE(photo.name);
-        const QString path = Home() + QStringLiteral("/%1.tif").arg(QString::fromStdString(photo.name));
-        autodenoisetest::WriteTiff16(path, photo.image.width, photo.image.height, photo.image.rgb.data());
-        const Outcome window = Open(path, "Prozentual", true);
+    // The file opened in the window, its level buttons clicked, and run by the batch at
+    // every level: the same step on both roads, the batch carrying a sensor reading
+    // exactly where `sensorRead` says.
+    void ExpectTheSameSteps(const QString& path, const std::map<int, std::shared_ptr<CPostProcessing>>& presets,
+                            Outcome& window, bool sensorRead = false)
+    {
+        window = Open(path, "Prozentual", true);
         ASSERT_EQ(window.levels.size(), 2u);
         const struct {
             const char* name;
@@ -150,9 +155,48 @@ TEST_F(BatchAndWindow, KeepTheSameStepAtEveryLevel)
         for (const auto& l : levels) {
             SCOPED_TRACE(l.name);
             ASSERT_GE(IsoLadder::StepOfIso(float(l.windowIso)), 0) << l.windowIso;
-            EXPECT_EQ(BatchIso(path, l.level, presets), l.windowIso);
+            MP_SensorSigma sensor;
+            EXPECT_EQ(BatchIso(path, l.level, presets, nullptr, &sensor), l.windowIso);
+            EXPECT_EQ(sensor.sigma > 0.0f, sensorRead);
         }
     }
+};
+
+TEST_F(BatchAndWindow, KeepTheSameStepAtEveryLevel)
+{
+    UseTranslation("hdrlumetra_de_DE.qm");
+    const auto presets = LadderPresets();
+    for (const Photo& photo : Photos()) {
+        SCOPED_TRACE(photo.name);
+        const QString path = Home() + QStringLiteral("/%1.tif").arg(QString::fromStdString(photo.name));
+        autodenoisetest::WriteTiff16(path, photo.image.width, photo.image.height, photo.image.rgb.data());
+        Outcome window;
+        ExpectTheSameSteps(path, presets, window);
+    }
+}
+
+// A camera RAW of smooth gradients at ISO 3200: both roads read its sensor's noise
+// on the mosaic as they open it, and keep the same step with it.
+TEST_F(BatchAndWindow, ARawKeepsTheSameStepWithItsSensorReading)
+{
+    UseTranslation("hdrlumetra_de_DE.qm");
+    const auto presets = LadderPresets();
+    const validationset::Image scene = validationset::Filled(640, 480, [](int x, int y, int c) {
+        return 12000.0 + 30000.0 * (0.5 + 0.5 * std::sin(0.006 * x * (c + 1) + 0.004 * y));
+    });
+    const std::vector<uint8_t> dng = syntheticraw::MosaicDng(scene, &syntheticraw::SensorNoiseCases()[2]);
+    const QString path = Home() + QStringLiteral("/base.dng");
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(reinterpret_cast<const char*>(dng.data()), qint64(dng.size()));
+    }
+    Outcome window;
+    ExpectTheSameSteps(path, presets, window, true);
+    ASSERT_EQ(window.levels.size(), 2u);
+    // Without the reading the demosaicing hides half the noise from the fine scale:
+    // another step, so both roads above read it.
+    EXPECT_NE(BatchIso(path, IsoLadder::eLevelEven, presets, nullptr, nullptr, false), window.finalIso);
 }
 
 TEST_F(BatchAndWindow, APhotoBlownThroughoutIsWrittenAsItIs)
