@@ -224,7 +224,8 @@ FIBITMAP* LoadImageFile(const QString& qpath, float* luminance, ELoadStatus* sta
         // The embedded preview carries its own orientation tag, turned below.
         bitmap = TiffSafety::LoadSafely(FIF_RAW, path.constData(), RAW_PREVIEW);
         if (!bitmap) {
-            bitmap = LoadDevelopedRaw(path.constData());
+            // A preview is denoised without the sensor's reading: its mosaic is not decoded.
+            bitmap = LoadDevelopedRaw(path.constData(), false);
             turnedByFreeImage = true;
             if (bitmap && !RawDevelopmentOptions().exifOrientation)
                 bitmap = RawAsStored(bitmap);

@@ -168,7 +168,7 @@ std::vector<MP_DevelopedNoiseBlock> RawSensorNoise(FIBITMAP* mosaic, FIBITMAP* l
     for (int y = 0; y < height; ++y)
         white = std::max(white, *std::max_element(sites + y * mosaicStride, sites + y * mosaicStride + width));
     const MP_SensorNoise noise = MP_EstimateSensorNoise(sites, mosaicStride, width, height, cfa, white);
-    return MP_DevelopedSensorNoise(noise, LIBRAW_DEMOSAIC_NOISE, sites, mosaicStride, cfa, width, height, rgb,
+    return MP_DevelopedSensorNoise(noise, LIBRAW_DEMOSAIC_NOISE, sites, mosaicStride, cfa, width, height, white, rgb,
                                    linearStride, curve.data());
 }
 
@@ -199,7 +199,7 @@ MP_SensorSigma SensorNoiseOf(FIBITMAP* bitmap)
     return out;
 }
 
-FIBITMAP* LoadDevelopedRaw(const char* path)
+FIBITMAP* LoadDevelopedRaw(const char* path, bool readSensor)
 {
     // LibRaw decodes in the decoder process; the tone curve is applied here.
     FIBITMAP* bitmap = TiffSafety::LoadSafely(FIF_RAW, path, RAW_DEFAULT);
@@ -208,7 +208,7 @@ FIBITMAP* LoadDevelopedRaw(const char* path)
     const std::vector<uint16_t> curve = RawToneCurve(RawWhiteLevel(bitmap));
     // The mosaic, read before the decode is developed; a decode the camera's
     // orientation turned no longer lies site for site on it.
-    if (ExifOrientation(bitmap) <= 1) {
+    if (readSensor && ExifOrientation(bitmap) <= 1) {
         if (FIBITMAP* mosaic = TiffSafety::LoadSafely(FIF_RAW, path, RAW_UNPROCESSED)) {
             SetSensorNoise(bitmap, MP_SensorSigmaOfBlocks(RawSensorNoise(mosaic, bitmap, curve)));
             FreeImage_Unload(mosaic);

@@ -33,8 +33,9 @@ std::vector<uint16_t> RawToneCurve(uint32_t whiteLevel);
 bool DevelopLinearRaw(FIBITMAP* bitmap);
 
 // FreeImage's full linear RAW decode of a file, developed, with the sensor's noise
-// read on its mosaic (SensorNoiseOf); null when it cannot be read.
-FIBITMAP* LoadDevelopedRaw(const char* path);
+// read on its mosaic (SensorNoiseOf) unless `readSensor` is false (a preview, which
+// is not denoised with it); null when it cannot be read.
+FIBITMAP* LoadDevelopedRaw(const char* path, bool readSensor = true);
 
 // The sensor's noise of a RAW as its development leaves it in the photo
 // (MP_DevelopedSensorNoise): `mosaic` is FreeImage's unprocessed decode of the

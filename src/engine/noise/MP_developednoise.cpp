@@ -23,13 +23,8 @@ struct SMeans {
 
 // The means of the blocks clipped nowhere, in the mosaic and in the decode.
 std::vector<SMeans> BlockMeans(const uint16_t* mosaic, long mosaicStride, const int cfa[4], int width, int height,
-                               const uint16_t* linear, long linearStride)
+                               unsigned white, const uint16_t* linear, long linearStride)
 {
-    uint16_t top = 0;
-    for (int y = 0; y < height; ++y) {
-        const uint16_t* row = mosaic + long(y) * mosaicStride;
-        top = std::max(top, *std::max_element(row, row + width));
-    }
     std::vector<SMeans> blocks;
     for (int by = 0; by + SIDE <= height; by += SIDE)
         for (int bx = 0; bx + SIDE <= width; bx += SIDE) {
@@ -40,7 +35,7 @@ std::vector<SMeans> BlockMeans(const uint16_t* mosaic, long mosaicStride, const 
                 for (int x = bx; x < bx + SIDE && !clipped; ++x) {
                     const uint16_t value = mosaic[long(y) * mosaicStride + x];
                     const uint16_t* rgb = linear + long(y) * linearStride + 3 * x;
-                    clipped = value >= top || rgb[0] >= 65535 || rgb[1] >= 65535 || rgb[2] >= 65535;
+                    clipped = value >= white || rgb[0] >= 65535 || rgb[1] >= 65535 || rgb[2] >= 65535;
                     const int c = cfa[(x & 1) + 2 * (y & 1)];
                     m.site[c] += value;
                     ++count[c];
@@ -138,13 +133,13 @@ double DevelopedVariance(const uint16_t* curve, double mu, double sigma)
 std::vector<MP_DevelopedNoiseBlock> MP_DevelopedSensorNoise(const MP_SensorNoise& noise,
                                                             const MP_DemosaicNoise& demosaic, const uint16_t* mosaic,
                                                             long mosaicStride, const int cfa[4], int width, int height,
-                                                            const uint16_t* linear, long linearStride,
+                                                            unsigned white, const uint16_t* linear, long linearStride,
                                                             const uint16_t* curve)
 {
     std::vector<MP_DevelopedNoiseBlock> out;
     if (!noise.valid || !mosaic || !linear || !curve)
         return out;
-    const std::vector<SMeans> blocks = BlockMeans(mosaic, mosaicStride, cfa, width, height, linear, linearStride);
+    const std::vector<SMeans> blocks = BlockMeans(mosaic, mosaicStride, cfa, width, height, white, linear, linearStride);
     double fit[3][4];
     if (blocks.size() < MP_SENSOR_LEAST_BLOCKS || !FitDecode(blocks, fit))
         return out;

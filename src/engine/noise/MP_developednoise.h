@@ -34,12 +34,12 @@ constexpr int MP_DEVELOPED_BLOCK = 2 * MP_SENSOR_BLOCK;
 
 // `linear` is the width x height RGB48 linear decode of the same mosaic, site for
 // site, rows `linearStride` values apart, and `curve` (65536 entries) the tone
-// curve that develops it. Per block of MP_DEVELOPED_BLOCK pixels; empty where
+// curve that develops it; mosaic sites at `white` or above count as clipped. Per block of MP_DEVELOPED_BLOCK pixels; empty where
 // the decode does not follow the mosaic.
 std::vector<MP_DevelopedNoiseBlock> MP_DevelopedSensorNoise(const MP_SensorNoise& noise,
                                                             const MP_DemosaicNoise& demosaic, const uint16_t* mosaic,
                                                             long mosaicStride, const int cfa[4], int width, int height,
-                                                            const uint16_t* linear, long linearStride,
+                                                            unsigned white, const uint16_t* linear, long linearStride,
                                                             const uint16_t* curve);
 
 // The developed noise over the blocks: their root mean square, and the sigma that
