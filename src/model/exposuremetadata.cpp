@@ -2,6 +2,7 @@
 // FreeImage into one HTML table per metadata model, and the values the program
 // uses (camera, ISO, exposure time, resolution, date and GPS texts).
 #include "model/exposuremetadata.h"
+#include "pipeline/imageformat.h"
 #include "pipeline/tiffsafety.h"
 #include "pipeline/userfile.h"
 
@@ -153,9 +154,7 @@ void CExposure::LoadExif()
     const QByteArray path = m_strFilePath.toUtf8();
     // FreeImage opens the file before it looks at it: a FIFO would block it for good.
     const bool regular = UserFile::Check(m_strFilePath, UserFile::NO_SIZE_CAP) == UserFile::ECheck::Ok;
-    FREE_IMAGE_FORMAT format = regular ? FreeImage_GetFileType(path.constData(), 0) : FIF_UNKNOWN;
-    if (format == FIF_UNKNOWN && regular)
-        format = FreeImage_GetFIFFromFilename(path.constData());
+    const FREE_IMAGE_FORMAT format = regular ? ImageFormat::Of(path.constData()) : FIF_UNKNOWN;
     if (format != FIF_UNKNOWN && FreeImage_FIFSupportsReading(format)) {
         int flags = -1;
         switch (format) {

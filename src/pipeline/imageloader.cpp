@@ -22,6 +22,7 @@
 #include "engine/MP_calc.h"
 #include "pipeline/decodermessages.h"
 #include "pipeline/decoderprocess.h"
+#include "pipeline/imageformat.h"
 #include "pipeline/imagegate.h"
 #include "pipeline/loadingservices.h"
 #include "pipeline/rawdevelop.h"
@@ -174,9 +175,7 @@ FIBITMAP* LoadImageFile(const QString& qpath, float* luminance, ELoadStatus* sta
     if (!refusal.isEmpty())
         return refuse(ELoadStatus::NotAFile, refusal);
     const QByteArray path = qpath.toUtf8();
-    FREE_IMAGE_FORMAT format = FreeImage_GetFileType(path.constData(), 0);
-    if (format == FIF_UNKNOWN)
-        format = FreeImage_GetFIFFromFilename(path.constData());
+    const FREE_IMAGE_FORMAT format = ImageFormat::Of(path.constData());
     if (format == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(format))
         return refuse(ELoadStatus::NotAnImage, NotAnImageText());
     // Headers are walked and the declared size held against the memory limit
@@ -291,9 +290,7 @@ void CLoadThread::run()
     if (!refusal.isEmpty())
         return refuse(ELoadStatus::NotAFile, refusal);
     const QByteArray path = m_strPath.toUtf8();
-    FREE_IMAGE_FORMAT format = FreeImage_GetFileType(path.constData(), 0);
-    if (format == FIF_UNKNOWN)
-        format = FreeImage_GetFIFFromFilename(path.constData());
+    const FREE_IMAGE_FORMAT format = ImageFormat::Of(path.constData());
     if (format == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(format))
         return refuse(ELoadStatus::NotAnImage, ImageLoading::NotAnImageText());
     if (!m_bLoad) {

@@ -5,11 +5,14 @@
 
 #include <QThread>
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <iterator>
+#include <thread>
 
 #include "model/cexposure.h"
 #include "model/loading_fixtures.h"
+#include "pipeline/imageformat.h"
 #include "pipeline/imageloader.h"
 #include "pipeline/rawdevelopmentoptions.h"
 
@@ -113,6 +116,29 @@ TEST_F(ImageLoaderTest, TextFilesAreNoImageButAJpegNameMisleadsOnlyTheCheck)
     EXPECT_EQ(check.m_vecBitmaps, (QVector<FIBITMAP*>{nullptr, nullptr})); // nothing decoded
     EXPECT_EQ(check.m_vecAvgLuminance, (QVector<float>{-1.0f, -1.0f}));
     EXPECT_EQ(progress.Count(1, 0, QStringLiteral("Prüfe Datei: ok.png")), 1);
+}
+
+// Files whose content names no format fall to their names; the loader threads ask
+// at once, and each must hear its own file's format.
+TEST_F(ImageLoaderTest, FormatByNameIsRightFromManyThreadsAtOnce)
+{
+    const std::vector<std::pair<QString, FREE_IMAGE_FORMAT>> cases = {
+        {MakeText(QStringLiteral("a.jpg")), FIF_JPEG}, {MakeText(QStringLiteral("b.tif")), FIF_TIFF},
+        {MakeText(QStringLiteral("c.png")), FIF_PNG},  {MakeText(QStringLiteral("d.exr")), FIF_EXR},
+        {MakeText(QStringLiteral("e.txt")), FIF_UNKNOWN}};
+    std::atomic<int> wrong{0};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 8; ++t)
+        threads.emplace_back([&, t] {
+            for (int i = 0; i < 300; ++i) {
+                const auto& [path, expected] = cases[(t + i) % cases.size()];
+                if (ImageFormat::Of(path.toUtf8().constData()) != expected)
+                    ++wrong;
+            }
+        });
+    for (std::thread& t : threads)
+        t.join();
+    EXPECT_EQ(wrong.load(), 0);
 }
 
 TEST_F(ImageLoaderTest, LoadNextTakesOneFileAtATime)

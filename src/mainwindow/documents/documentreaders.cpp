@@ -11,6 +11,7 @@
 #include "model/alignmentthreads.h"
 #include "model/cexposure.h"
 #include "model/seriesops.h"
+#include "pipeline/imageformat.h"
 #include "pipeline/imagegate.h"
 #include "pipeline/imageloader.h"
 #include "pipeline/rawdevelop.h"
@@ -159,9 +160,7 @@ FIBITMAP* LoadImageToFiBitmap(const QString& path, float* rawPreviewLuminance)
     if (path.isEmpty() || !ImageLoading::FileRefusal(path).isEmpty())
         return nullptr;
     const QByteArray name = QFile::encodeName(path);
-    FREE_IMAGE_FORMAT format = FreeImage_GetFileType(name.constData(), 0);
-    if (format == FIF_UNKNOWN)
-        format = FreeImage_GetFIFFromFilename(name.constData());
+    const FREE_IMAGE_FORMAT format = ImageFormat::Of(name.constData());
     if (format == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(format))
         return nullptr;
     // As the loader: headers walked, the declared size held against the memory limit.
