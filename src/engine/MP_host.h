@@ -31,10 +31,13 @@
 // MP_HostValues, usually on its stack) and hands its address to the tasks through
 // TaskFuncParams::values, so nested kernel runs never clobber each other.
 #pragma once
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
+#include <vector>
 
 #include "engine/MP_Params.h"
 #include "engine/MP_blend.h"
@@ -172,6 +175,24 @@ void MP_readEveryRow(int32_t rows, const Rows& read)
     const MP_TaskFunc task = [](TaskFuncParams t) { (*static_cast<const Values*>(t.values)->read)(t.yfrom, t.yto); };
     if (MP_runRowPass(task, MP_taskTemplate(nullptr, &v), rows))
         read(0, rows);
+}
+// A measure's items [0, count) on the task pool, each read on its own by item(i),
+// which gives a std::optional<T>: the items read, in index order, so the result
+// never depends on the thread count.
+template <typename T, typename Item>
+std::vector<T> MP_readEveryItem(int32_t count, const Item& item)
+{
+    std::vector<std::optional<T>> results(size_t(std::max(count, 0)));
+    MP_readEveryRow(count, [&](int from, int to) {
+        for (int i = from; i < to; ++i)
+            results[size_t(i)] = item(i);
+    });
+    std::vector<T> out;
+    out.reserve(results.size());
+    for (std::optional<T>& r : results)
+        if (r)
+            out.push_back(std::move(*r));
+    return out;
 }
 // Row pass of min(MP_taskCount(), maxSlots) tasks in which task k leaves one float
 // partial sum in slots[k] (cleared first; an empty band's slot stays 0). Returns the

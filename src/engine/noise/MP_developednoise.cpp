@@ -1,10 +1,12 @@
 #include "engine/noise/MP_developednoise.h"
+#include "engine/MP_host.h"
 #include "engine/noise/MP_linearsolve.h"
 #include "engine/noise/MP_noiselevel.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -25,32 +27,31 @@ struct SMeans {
 std::vector<SMeans> BlockMeans(const uint16_t* mosaic, long mosaicStride, const int cfa[4], int width, int height,
                                unsigned white, const uint16_t* linear, long linearStride)
 {
-    std::vector<SMeans> blocks;
-    for (int by = 0; by + SIDE <= height; by += SIDE)
-        for (int bx = 0; bx + SIDE <= width; bx += SIDE) {
-            SMeans m{};
-            int count[3] = {0, 0, 0};
-            bool clipped = false;
-            for (int y = by; y < by + SIDE && !clipped; ++y)
-                for (int x = bx; x < bx + SIDE && !clipped; ++x) {
-                    const uint16_t value = mosaic[long(y) * mosaicStride + x];
-                    const uint16_t* rgb = linear + long(y) * linearStride + 3 * x;
-                    clipped = value >= white || rgb[0] >= 65535 || rgb[1] >= 65535 || rgb[2] >= 65535;
-                    const int c = cfa[(x & 1) + 2 * (y & 1)];
-                    m.site[c] += value;
-                    ++count[c];
-                    for (int k = 0; k < 3; ++k)
-                        m.decoded[k] += rgb[k];
-                }
-            if (clipped || !count[0] || !count[1] || !count[2])
-                continue;
-            for (int k = 0; k < 3; ++k) {
-                m.site[k] /= count[k];
-                m.decoded[k] /= double(SIDE * SIDE);
+    const int columns = width / SIDE;
+    return MP_readEveryItem<SMeans>(columns * (height / SIDE), [&](int i) -> std::optional<SMeans> {
+        const int bx = (i % columns) * SIDE, by = (i / columns) * SIDE;
+        SMeans m{};
+        int count[3] = {0, 0, 0};
+        for (int y = by; y < by + SIDE; ++y)
+            for (int x = bx; x < bx + SIDE; ++x) {
+                const uint16_t value = mosaic[long(y) * mosaicStride + x];
+                const uint16_t* rgb = linear + long(y) * linearStride + 3 * x;
+                if (value >= white || rgb[0] >= 65535 || rgb[1] >= 65535 || rgb[2] >= 65535)
+                    return std::nullopt;
+                const int c = cfa[(x & 1) + 2 * (y & 1)];
+                m.site[c] += value;
+                ++count[c];
+                for (int k = 0; k < 3; ++k)
+                    m.decoded[k] += rgb[k];
             }
-            blocks.push_back(m);
+        if (!count[0] || !count[1] || !count[2])
+            return std::nullopt;
+        for (int k = 0; k < 3; ++k) {
+            m.site[k] /= count[k];
+            m.decoded[k] /= double(SIDE * SIDE);
         }
-    return blocks;
+        return m;
+    });
 }
 
 // Each decoded channel c as sum_k fit[c][k] site_k + fit[c][3]. A photo of few
@@ -173,45 +174,46 @@ std::vector<MP_DevelopedNoiseBlock> MP_DevelopedSensorNoise(const MP_SensorNoise
         for (int k = 0; k < 3; ++k)
             inverse[k][c] = e[size_t(k)];
     }
-    for (int by = 0; by + SIDE <= height; by += SIDE)
-        for (int bx = 0; bx + SIDE <= width; bx += SIDE) {
-            // Every other pixel, its level the mean of its 3 x 3 neighbours: a noisy
-            // pixel's own value would put the noise into the curve twice.
-            double variance = 0.0, brightness = 0.0;
-            int n = 0;
-            for (int y = by + 1; y < by + SIDE - 1; y += 2)
-                for (int x = bx + 1; x < bx + SIDE - 1; x += 2) {
-                    double mu[3] = {0, 0, 0};
-                    for (int dy = -1; dy <= 1; ++dy)
-                        for (int dx = -1; dx <= 1; ++dx) {
-                            const uint16_t* rgb = linear + long(y + dy) * linearStride + 3 * (x + dx);
-                            for (int c = 0; c < 3; ++c)
-                                mu[c] += rgb[c] / 9.0;
-                        }
-                    double shared[3][3] = {};
-                    for (int k = 0; k < 3; ++k) {
-                        double site = 0.0;
+    const int columns = width / SIDE;
+    return MP_readEveryItem<MP_DevelopedNoiseBlock>(columns * (height / SIDE), [&](int i) {
+        const int bx = (i % columns) * SIDE, by = (i / columns) * SIDE;
+        // Every other pixel, its level the mean of its 3 x 3 neighbours: a noisy
+        // pixel's own value would put the noise into the curve twice.
+        double variance = 0.0, brightness = 0.0;
+        int n = 0;
+        for (int y = by + 1; y < by + SIDE - 1; y += 2)
+            for (int x = bx + 1; x < bx + SIDE - 1; x += 2) {
+                double mu[3] = {0, 0, 0};
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx) {
+                        const uint16_t* rgb = linear + long(y + dy) * linearStride + 3 * (x + dx);
                         for (int c = 0; c < 3; ++c)
-                            site += inverse[k][c] * (mu[c] - fit[c][3]);
-                        const double v = scale[k] * scale[k] * noise.Variance(std::max(0.0, site));
-                        for (int a = 0; a < 3; ++a)
-                            for (int b = 0; b < 3; ++b)
-                                shared[a][b] += v * demosaic.share[k][a][b];
+                            mu[c] += rgb[c] / 9.0;
                     }
-                    for (int c = 0; c < 3; ++c) {
-                        double linearVariance = 0.0;
-                        for (int a = 0; a < 3; ++a)
-                            for (int b = 0; b < 3; ++b)
-                                linearVariance += matrix[c][a] * matrix[c][b] * shared[a][b];
-                        variance += DevelopedVariance(curve, mu[c], std::sqrt(std::max(0.0, linearVariance)));
-                        brightness += curve[std::clamp(std::lround(mu[c]), 0L, 65535L)];
-                    }
-                    ++n;
+                double shared[3][3] = {};
+                for (int k = 0; k < 3; ++k) {
+                    double site = 0.0;
+                    for (int c = 0; c < 3; ++c)
+                        site += inverse[k][c] * (mu[c] - fit[c][3]);
+                    const double v = scale[k] * scale[k] * noise.Variance(std::max(0.0, site));
+                    for (int a = 0; a < 3; ++a)
+                        for (int b = 0; b < 3; ++b)
+                            shared[a][b] += v * demosaic.share[k][a][b];
                 }
-            if (n > 0)
-                out.push_back({float(brightness / (3.0 * n)), float(std::sqrt(variance / (3.0 * n))), bx, by});
-        }
-    return out;
+                for (int c = 0; c < 3; ++c) {
+                    double linearVariance = 0.0;
+                    for (int a = 0; a < 3; ++a)
+                        for (int b = 0; b < 3; ++b)
+                            linearVariance += matrix[c][a] * matrix[c][b] * shared[a][b];
+                    variance += DevelopedVariance(curve, mu[c], std::sqrt(std::max(0.0, linearVariance)));
+                    brightness += curve[std::clamp(std::lround(mu[c]), 0L, 65535L)];
+                }
+                ++n;
+            }
+        return n > 0 ? std::optional<MP_DevelopedNoiseBlock>(MP_DevelopedNoiseBlock{
+                           float(brightness / (3.0 * n)), float(std::sqrt(variance / (3.0 * n))), bx, by})
+                     : std::nullopt;
+    });
 }
 
 MP_SensorSigma MP_SensorSigmaOfBlocks(const std::vector<MP_DevelopedNoiseBlock>& blocks)

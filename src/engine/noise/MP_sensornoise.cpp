@@ -1,8 +1,11 @@
 #include "engine/noise/MP_sensornoise.h"
+#include "engine/MP_host.h"
 #include "engine/noise/MP_linearsolve.h"
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -214,17 +217,20 @@ MP_SensorNoise MP_EstimateSensorNoise(const uint16_t* mosaic, long stride, int w
             return out;
     const long planeBlocks = long((width - 2 * RING) / side) * long((height - 2 * RING) / side);
     const long thin = std::max(1L, planeBlocks / MOST_BLOCKS);
-    std::vector<SBlock> blocks;
+    std::vector<std::pair<int, int>> origins;
     for (int oy = 0; oy < 2; ++oy)
         for (int ox = 0; ox < 2; ++ox)
             for (int y0 = RING + 1 + oy, by = 0; y0 + side + RING <= height; y0 += side, ++by)
-                for (int x0 = RING + 1 + ox, bx = 0; x0 + side + RING <= width; x0 += side, ++bx) {
-                    if ((bx + by) % thin != 0)
-                        continue;
-                    SBlock b;
-                    if (ReadBlock(mosaic, stride, x0, y0, cfa, white, b))
-                        blocks.push_back(b);
-                }
+                for (int x0 = RING + 1 + ox, bx = 0; x0 + side + RING <= width; x0 += side, ++bx)
+                    if ((bx + by) % thin == 0)
+                        origins.emplace_back(x0, y0);
+    // The fits are the reading's cost, each block's its own: they run on the task pool.
+    std::vector<SBlock> blocks = MP_readEveryItem<SBlock>(int32_t(origins.size()), [&](int i) {
+        SBlock b;
+        return ReadBlock(mosaic, stride, origins[size_t(i)].first, origins[size_t(i)].second, cfa, white, b)
+                   ? std::optional<SBlock>(b)
+                   : std::nullopt;
+    });
     double black = 0.0;
     for (int round = 0; round <= BLACK_ROUNDS; ++round) {
         for (SBlock& b : blocks)

@@ -5,9 +5,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 #include <random>
 #include <vector>
 
+#include "engine/MP_calc.h"
+#include "engine/engine_fixture.h"
+#include "engine/noise/MP_developednoise.h"
 #include "engine/noise/MP_sensornoise.h"
 #include "support/gaussianblur.h"
 
@@ -83,6 +87,50 @@ TEST(SensorNoise, AMosaicTooSmallOrWithoutATwoByTwoFilterHasNoReading)
     const SMosaic m = Ramp(512, 512, 3.2, 6.0);
     const int badFilter[4] = {0, 1, 3, 2};
     EXPECT_FALSE(MP_EstimateSensorNoise(m.sites.data(), 512, 512, 512, badFilter, 16383).valid);
+}
+
+// The fits and the carry run on the task pool: neither may depend on how many threads.
+TEST(SensorNoise, TheReadingAndItsCarryAreTheSameOnEveryThreadCount)
+{
+    enginetest::KeepSetting<int> threads{MP_UI_GetIdealThreadCount, MP_UI_SetIdealThreadCount};
+    const SMosaic m = Ramp(1600, 1200, 12.8, 12.0);
+    // A decode that follows the mosaic: each pixel takes its two-by-two cell's sites, stretched.
+    std::vector<uint16_t> linear(size_t(m.width) * size_t(m.height) * 3);
+    for (int y = 0; y < m.height; ++y)
+        for (int x = 0; x < m.width; ++x)
+            for (int dy = 0; dy < 2; ++dy)
+                for (int dx = 0; dx < 2; ++dx) {
+                    const int sx = (x & ~1) + dx, sy = (y & ~1) + dy;
+                    const double site = m.sites[size_t(sy) * size_t(m.width) + size_t(sx)] - kBlack;
+                    const int c = kRggb[dx + 2 * dy];
+                    uint16_t& v = linear[(size_t(y) * size_t(m.width) + size_t(x)) * 3 + size_t(c)];
+                    v = uint16_t(std::clamp(std::lround(v + 4.0 * std::max(0.0, site) / (c == 1 ? 2.0 : 1.0)), 0L,
+                                            65534L));
+                }
+    std::vector<uint16_t> curve(65536);
+    std::iota(curve.begin(), curve.end(), uint16_t(0));
+    MP_DemosaicNoise own{};
+    for (int c = 0; c < 3; ++c)
+        own.share[c][c][c] = 1.0;
+    const auto readOn = [&](int count) {
+        MP_UI_SetIdealThreadCount(count);
+        const MP_SensorNoise read = MP_EstimateSensorNoise(m.sites.data(), m.width, m.width, m.height, kRggb, 16383);
+        return std::make_pair(read, MP_DevelopedSensorNoise(read, own, m.sites.data(), m.width, kRggb, m.width,
+                                                            m.height, 16383, linear.data(), 3L * m.width, curve.data()));
+    };
+    const auto [oneRead, oneBlocks] = readOn(1);
+    const auto [eightRead, eightBlocks] = readOn(8);
+    ASSERT_TRUE(oneRead.valid);
+    EXPECT_EQ(oneRead.gain, eightRead.gain);
+    EXPECT_EQ(oneRead.offset, eightRead.offset);
+    EXPECT_EQ(oneRead.black, eightRead.black);
+    ASSERT_GE(oneBlocks.size(), MP_SENSOR_LEAST_BLOCKS);
+    ASSERT_EQ(oneBlocks.size(), eightBlocks.size());
+    for (size_t i = 0; i < oneBlocks.size(); ++i) {
+        EXPECT_EQ(oneBlocks[i].sigma, eightBlocks[i].sigma) << i;
+        EXPECT_EQ(oneBlocks[i].x, eightBlocks[i].x) << i;
+        EXPECT_EQ(oneBlocks[i].y, eightBlocks[i].y) << i;
+    }
 }
 
 } // namespace
