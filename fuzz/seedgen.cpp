@@ -21,6 +21,7 @@
 #include "project_sample.h"
 #include "support/craftedimages.h"
 #include "support/exiftiffbuilder.h"
+#include "support/syntheticraw.h"
 
 namespace {
 
@@ -112,7 +113,7 @@ QByteArray Built(Builder b)
 
 void ImageSeeds()
 {
-    // The extension byte of the image-loading target: 0 jpg, 1 tif, 2 png, 4 exr, 5 hdr, 6 psd, 8 ppm.
+    // The extension byte of the image-loading target: 0 jpg, 1 tif, 2 png, 4 exr, 5 hdr, 6 psd, 7 dng, 8 ppm.
     const auto gradient = [](unsigned w, unsigned h) { return fixtures::Gradient(w, h); };
     FIBITMAP* photo = fixtures::MakeBitmap8(256, 256, gradient(256, 256));
     fixtures::AttachExif(photo, CameraTags());
@@ -143,6 +144,16 @@ void ImageSeeds()
     Put("imageload", "packbits-grey16.psd", Prefixed(6, crafted::PsdPackBits(300, 4, 16, 1, 1)));
     Put("imageload", "packbits-bitmap.psd", Prefixed(6, crafted::PsdPackBits(20, 6, 1, 1, 0)));
     Put("imageload", "packbits.psb", Prefixed(6, crafted::PsdPackBits(16, 12, 8, 3, 3, 2)));
+    // A camera RAW at ISO 3200: opening it decodes the mosaic as well and reads the
+    // sensor's noise on it, so the fuzzer's changes reach both decodes and the fits.
+    // Large enough that the mosaic holds the fits' blocks.
+    validationset::Image scene{256, 192, {}};
+    for (int y = 0; y < scene.height; ++y)
+        for (int x = 0; x < scene.width; ++x)
+            for (int c = 0; c < 3; ++c)
+                scene.rgb.push_back(uint16_t(4000 + 150 * x + 100 * y + 5000 * c));
+    const std::vector<uint8_t> dng = syntheticraw::MosaicDng(scene, &syntheticraw::SensorNoiseCases()[2]);
+    Put("imageload", "mosaic.dng", Prefixed(7, QByteArray(reinterpret_cast<const char*>(dng.data()), int(dng.size()))));
 
     Put("tiffsafety", "camera-icc.tif", Built(CameraTiff(false, false, true)));
     Put("tiffsafety", "camera-icc-motorola.tif", Built(CameraTiff(true, false, true)));
