@@ -133,6 +133,9 @@ SSourceNoise MeasureSourceNoise(CExposureSeries& series)
             found.reading = AutomaticDenoise::ReadSource(int(series.m_uiWidth), int(series.m_uiHeight), masterBuffer,
                                                          e->m_SensorNoise);
             chroma = found.reading.chroma;
+            if (e->m_SensorNoise.sigma > 0.0f)
+                std::printf("Sensor noise read on the RAW's mosaic: sigma %f, peak %f\n",
+                            double(e->m_SensorNoise.sigma), double(e->m_SensorNoise.peak));
             PrintTime(t0, colour ? "Source noise estimate (with the colour noise)" : "Source noise estimate");
         }
     }
