@@ -45,7 +45,6 @@ preview_settled() {
     preview "$work/look-b.png"
     [ "$(differing "$work/look-a.png" "$work/look-b.png")" = 0 ]
 }
-started() { grep -aq '^Startup-Time:' "$work/console.log"; }
 wait_for 300 "the program's start (its startup time on the console)" started
 wait_for 300 "the preview of the denoised photo" preview_settled
 cp "$work/look-b.png" "$work/before.png"

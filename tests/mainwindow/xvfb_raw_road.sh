@@ -17,13 +17,7 @@ width=1200 height=800
 if [ "${1:-}" != "--on-display" ]; then
     [ $# -eq 3 ] || fail "usage: $0 <noctaro> <noctaro_raw_photo> <work-folder>"
     program="$1" maker="$2" work="$3"
-    need_tools Xvfb xdotool tiffinfo
-    [ -x /usr/bin/convert ] || fail "/usr/bin/convert is missing (ImageMagick; scripts/install-deps.sh installs it)"
-    [ -x "$program" ] || fail "no program at $program (build the target noctaro)"
-    [ -x "$maker" ] || fail "no RAW maker at $maker (build the target noctaro_raw_photo)"
-    rm -rf "$work"
-    mkdir -p "$work/home/runtime" "$work/out"
-    chmod 700 "$work/home/runtime"
+    prepare_work "$program" "$maker" noctaro_raw_photo
     photo="$work/camera.dng"
     QT_QPA_PLATFORM=offscreen "$maker" "$photo" "$work/developed.tif"
     rerun_on_display de_DE.UTF-8 "$0" "$program" "$photo" "$work"
@@ -32,14 +26,6 @@ fi
 # ---- On the Xvfb display -------------------------------------------------------
 program="$2" photo="$3" work="$4"
 target="$work/out/raw.tif"
-
-# The mean absolute difference of a picture's grey from its 3 x 3 median (0..1): its fine noise.
-fine_noise() {
-    /usr/bin/convert "$1" -colorspace Gray -depth 16 \( +clone -statistic Median 3x3 \) \
-        -compose Difference -composite -format "%[fx:mean]" info:
-}
-# The photo on the command line is opened and denoised before the start is reported.
-started() { grep -q "^Startup-Time:" "$work/console.log"; }
 
 start_program "$program" "$photo"
 find_main_window "$photo"

@@ -26,21 +26,27 @@ need_tools() {
     done
 }
 
-# Checks the tools, the program and the photo maker, makes a fresh work folder
-# ($work/home, $work/out) and writes the camera photo $work/camera.jpg (a noisy
-# gradient, an ICC profile, then the camera's EXIF) into it; optional third and
-# fourth arguments give its width and height (960 x 640 without).
-prepare_road() {
-    local program="$1" maker="$2" size=("${@:3:2}") tool
+# Checks the tools, the program and the photo maker (`maker_target` names its
+# build target), and makes a fresh work folder ($work/home, $work/out).
+prepare_work() {
+    local program="$1" maker="$2" maker_target="$3" tool
     need_tools Xvfb xdotool exiftool tiffinfo
     for tool in /usr/bin/import /usr/bin/compare /usr/bin/convert; do
         [ -x "$tool" ] || fail "$tool is missing (ImageMagick; scripts/install-deps.sh installs it)"
     done
     [ -x "$program" ] || fail "no program at $program (build the target noctaro)"
-    [ -x "$maker" ] || fail "no photo maker at $maker (build the target noctaro_camera_photo)"
+    [ -x "$maker" ] || fail "no photo maker at $maker (build the target $maker_target)"
     rm -rf "$work"
     mkdir -p "$work/home/runtime" "$work/out"
     chmod 700 "$work/home/runtime"
+}
+
+# prepare_work, then writes the camera photo $work/camera.jpg (a noisy gradient, an
+# ICC profile, then the camera's EXIF); optional third and fourth arguments give
+# its width and height (960 x 640 without).
+prepare_road() {
+    local program="$1" maker="$2" size=("${@:3:2}")
+    prepare_work "$program" "$maker" noctaro_camera_photo
     photo="$work/camera.jpg"
     QT_QPA_PLATFORM=offscreen "$maker" "$photo" "${size[@]}"
     exiftool -q -overwrite_original -Make=NoctaroTestCam -Model="Road 1" \
@@ -61,6 +67,15 @@ rerun_on_display() {
         bash "$script" --on-display "$@" || rc=$?
     exit "$rc"
 }
+
+# The mean absolute difference of a picture's grey from its 3 x 3 median (0..1): its fine noise.
+fine_noise() {
+    /usr/bin/convert "$1" -colorspace Gray -depth 16 \( +clone -statistic Median 3x3 \) \
+        -compose Difference -composite -format "%[fx:mean]" info:
+}
+
+# The photo on the command line has been opened and denoised once the start is reported.
+started() { grep -aq "^Startup-Time:" "$work/console.log"; }
 
 # Starts the program on the photo (console in $work/console.log, line by line, so a
 # road can wait for a line); it is ended when the script ends. stdbuf preloads its

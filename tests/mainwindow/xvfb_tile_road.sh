@@ -26,14 +26,7 @@ fi
 program="$2" photo="$3" work="$4"
 target="$work/out/tiles.tif"
 
-# The mean absolute difference of a picture's grey from its 3 x 3 median (0..1): its fine noise.
-fine_noise() {
-    /usr/bin/convert "$1" -colorspace Gray -depth 16 \( +clone -statistic Median 3x3 \) \
-        -compose Difference -composite -format "%[fx:mean]" info:
-}
 walked_on_tiles() { grep -q "^Auto denoise step ISO [0-9]*: result noise .* (tiles)" "$work/console.log"; }
-# The photo on the command line is opened and denoised before the start is reported.
-started() { grep -q "^Startup-Time:" "$work/console.log"; }
 
 start_program "$program" "$photo"
 find_main_window "$photo"
