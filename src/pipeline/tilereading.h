@@ -60,9 +60,11 @@ public:
     // above).
     static constexpr double UNTEXTURED_RATIO = 1.15;
     // A JPEG whose flat blocks' whole variance over their fine reading
-    // (MP_JpegNoise::ratio) reaches this holds noise shared before the JPEG: white
-    // noise through a JPEG reads up to 5.3, a camera's JPEG more, but one whose
-    // own noise reduction smoothed pushed noise from 6 on (tests/tuning/NOTES.md).
+    // (MP_JpegNoise::ratio) reaches this, its noise also reading far more whole
+    // than fine, holds noise shared before the JPEG. White noise through a JPEG
+    // reads less on the validation photos (up to 5.3), a camera's JPEG more, and
+    // one whose own noise reduction smoothed pushed noise 6 and more
+    // (tests/tuning/NOTES.md).
     static constexpr double SHARED_JPEG_RATIO = 5.6;
     // Where the tiles read binned 2 x 2 more than this times their fine reading and
     // no model of shared noise fits, the noise is coarser than any pair drawn here
