@@ -119,7 +119,8 @@ TEST_F(ImageLoaderTest, TextFilesAreNoImageButAJpegNameMisleadsOnlyTheCheck)
 }
 
 // Files whose content names no format fall to their names; the loader threads ask
-// at once, and each must hear its own file's format.
+// at once, and each must hear its own file's format. Unguarded, FreeImage's walk
+// reads the extension list another thread has freed, which AddressSanitizer reports.
 TEST_F(ImageLoaderTest, FormatByNameIsRightFromManyThreadsAtOnce)
 {
     const std::vector<std::pair<QString, FREE_IMAGE_FORMAT>> cases = {
