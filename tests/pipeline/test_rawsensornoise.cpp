@@ -17,9 +17,44 @@
 
 namespace {
 
+// The sensor's reading carried into the developed photo, and the noise the
+// developed decode of the same DNG really holds (against the clean DNG's decode at
+// its stretch), both on the developed photo's 16-bit scale.
+struct SCarried {
+    MP_SensorSigma carried;
+    double truth = 0.0;
+};
+SCarried CarriedAndTrue(const validationset::Image& photo, const syntheticraw::SensorNoise& noise,
+                        const syntheticraw::Camera& camera)
+{
+    SCarried out;
+    const std::vector<uint8_t> dng = syntheticraw::MosaicDng(photo, &noise, camera);
+    const std::vector<uint8_t> cleanDng = syntheticraw::MosaicDng(photo, nullptr, camera);
+    FIBITMAP* mosaic = syntheticraw::LoadRaw(dng, RAW_UNPROCESSED);
+    FIBITMAP* linear = syntheticraw::LoadRaw(dng, RAW_DEFAULT);
+    if (!mosaic || !linear) {
+        ADD_FAILURE() << "the DNG does not decode";
+        return out;
+    }
+    const std::vector<uint16_t> curve = ImageLoading::RawToneCurve(ImageLoading::RawWhiteLevel(linear));
+    out.carried = MP_SensorSigmaOfBlocks(ImageLoading::RawSensorNoise(mosaic, linear, curve));
+    FreeImage_Unload(mosaic);
+    FreeImage_Unload(linear);
+    validationset::Image noisy = syntheticraw::DecodeRaw(dng), clean = syntheticraw::DecodeRaw(cleanDng);
+    syntheticraw::MatchDecodeScale(clean, noisy);
+    double squares = 0.0;
+    for (size_t i = 0; i < noisy.rgb.size(); ++i) {
+        const double d = double(curve[noisy.rgb[i]]) - double(curve[clean.rgb[i]]);
+        squares += d * d;
+    }
+    out.truth = std::sqrt(squares / double(noisy.rgb.size()));
+    return out;
+}
+
 // A soft photo taken as a DNG at ISO 3200 and decoded as the program decodes a
-// RAW: the carried reading against the noise the developed decode holds, and the
-// same reading on the photo the program opens from the file.
+// RAW, by both cameras (another filter layout, range, colour response and white
+// balance on the second): the carried reading against the noise the developed
+// decode holds, and the same reading on the photo the program opens from the file.
 TEST(RawSensorNoise, TheDevelopmentsCarryReadsTheDecodesNoise)
 {
     FreeImage_Initialise(FALSE);
@@ -28,28 +63,17 @@ TEST(RawSensorNoise, TheDevelopmentsCarryReadsTheDecodesNoise)
         return 9000.0 + 30000.0 * (0.5 + 0.5 * std::sin(0.011 * x * (c + 1) + 0.007 * y)) * (0.6 + 0.4 * c / 2.0);
     });
     const syntheticraw::SensorNoise& iso3200 = syntheticraw::SensorNoiseCases()[2];
-    const std::vector<uint8_t> dng = syntheticraw::MosaicDng(photo, &iso3200);
-    const std::vector<uint8_t> cleanDng = syntheticraw::MosaicDng(photo, nullptr);
-    FIBITMAP* mosaic = syntheticraw::LoadRaw(dng, RAW_UNPROCESSED);
-    FIBITMAP* linear = syntheticraw::LoadRaw(dng, RAW_DEFAULT);
-    ASSERT_TRUE(mosaic && linear);
-    const std::vector<uint16_t> curve = ImageLoading::RawToneCurve(ImageLoading::RawWhiteLevel(linear));
-    const MP_SensorSigma carried = MP_SensorSigmaOfBlocks(ImageLoading::RawSensorNoise(mosaic, linear, curve));
-    FreeImage_Unload(mosaic);
-    FreeImage_Unload(linear);
-    ASSERT_GT(carried.sigma, 0.0f);
-
-    // The truth: the developed noisy decode against the clean one at its stretch.
-    validationset::Image noisy = syntheticraw::DecodeRaw(dng), clean = syntheticraw::DecodeRaw(cleanDng);
-    syntheticraw::MatchDecodeScale(clean, noisy);
-    double squares = 0.0;
-    for (size_t i = 0; i < noisy.rgb.size(); ++i) {
-        const double d = double(curve[noisy.rgb[i]]) - double(curve[clean.rgb[i]]);
-        squares += d * d;
+    MP_SensorSigma carried;
+    for (const syntheticraw::Camera* camera : {&syntheticraw::OwnCamera(), &syntheticraw::SecondCamera()}) {
+        SCOPED_TRACE(camera->name);
+        const SCarried read = CarriedAndTrue(photo, iso3200, *camera);
+        ASSERT_GT(read.carried.sigma, 0.0f);
+        EXPECT_NEAR(read.carried.sigma / read.truth, 1.0, 0.2);
+        EXPECT_GE(read.carried.peak, read.carried.sigma);
+        if (camera == &syntheticraw::OwnCamera())
+            carried = read.carried;
     }
-    const double truth = std::sqrt(squares / double(noisy.rgb.size()));
-    EXPECT_NEAR(carried.sigma / truth, 1.0, 0.2);
-    EXPECT_GE(carried.peak, carried.sigma);
+    const std::vector<uint8_t> dng = syntheticraw::MosaicDng(photo, &iso3200);
 
     // Opened from a file as the program opens a camera's RAW, the developed photo carries the reading.
     QTemporaryDir dir;

@@ -96,7 +96,7 @@ double EncodedOf(double linear)
     return c <= 0.0031308 ? 12.92 * c : 1.055 * std::pow(c, 1.0 / 2.4) - 0.055;
 }
 
-validationset::Image ThroughLens(const validationset::Image& scene)
+validationset::Image ThroughLens(const validationset::Image& scene, double blur)
 {
     validationset::Image out = scene;
     const int w = scene.width, h = scene.height;
@@ -107,7 +107,7 @@ validationset::Image ThroughLens(const validationset::Image& scene)
     for (size_t c = 0; c < 3; ++c) {
         for (size_t i = 0; i < n; ++i)
             linear[i] = float(LinearOf(double(scene.rgb[3 * i + c])));
-        const std::vector<float> blurred = gaussianblur::Blur(linear, w, h, kLensBlur);
+        const std::vector<float> blurred = gaussianblur::Blur(linear, w, h, blur);
         for (size_t i = 0; i < n; ++i)
             out.rgb[3 * i + c] = uint16_t(std::lround(EncodedOf(double(blurred[i])) * 65535.0));
     }
@@ -124,7 +124,27 @@ const std::vector<SensorNoise>& SensorNoiseCases()
     return cases;
 }
 
-std::vector<uint8_t> MosaicDng(const validationset::Image& clean, const SensorNoise* noise)
+const Camera& OwnCamera()
+{
+    static const Camera camera = {"own", {0, 1, 1, 2}, kBlack, kWhite, {1, 0, 0, 0, 1, 0, 0, 0, 1}, kLensBlur};
+    return camera;
+}
+
+const Camera& SecondCamera()
+{
+    // Rows: the channel's share of each sRGB primary, times its sensitivity (red 0.5,
+    // green 1, blue 0.7), as a camera's filters overlap.
+    static const Camera camera = {"second",
+                                  {1, 0, 2, 1},
+                                  1024.0,
+                                  15600.0,
+                                  {0.5 * 0.82, 0.5 * 0.15, 0.5 * 0.03, 0.09, 0.83, 0.08, 0.7 * 0.03, 0.7 * 0.14,
+                                   0.7 * 0.83},
+                                  1.3};
+    return camera;
+}
+
+std::vector<uint8_t> MosaicDng(const validationset::Image& clean, const SensorNoise* noise, const Camera& camera)
 {
     const int w = clean.width & ~1, h = clean.height & ~1;
     std::vector<uint16_t> raw(size_t(w) * size_t(h));
@@ -133,16 +153,17 @@ std::vector<uint8_t> MosaicDng(const validationset::Image& clean, const SensorNo
         linear[v] = LinearOf(double(v));
     std::mt19937 rng(noise ? 77u + unsigned(noise->gain * 10.0) : 77u);
     std::normal_distribution<double> unit(0.0, 1.0);
+    const double* r = camera.response;
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
-            // RGGB: red on even rows and columns, blue on odd ones, green between.
-            const int c = (y & 1) + (x & 1);
-            const double signal = linear[clean.rgb[(size_t(y) * size_t(clean.width) + size_t(x)) * 3 + size_t(c)]] *
-                                  (kWhite - kBlack);
-            double value = kBlack + signal;
+            const int c = camera.cfa[(x & 1) + 2 * (y & 1)];
+            const uint16_t* p = &clean.rgb[(size_t(y) * size_t(clean.width) + size_t(x)) * 3];
+            const double seen = r[3 * c] * linear[p[0]] + r[3 * c + 1] * linear[p[1]] + r[3 * c + 2] * linear[p[2]];
+            const double signal = std::max(0.0, seen) * (camera.white - camera.black);
+            double value = camera.black + signal;
             if (noise)
                 value += unit(rng) * std::sqrt(noise->gain * signal + noise->read * noise->read);
-            raw[size_t(y) * size_t(w) + size_t(x)] = uint16_t(std::clamp(std::lround(value), 0L, long(kWhite)));
+            raw[size_t(y) * size_t(w) + size_t(x)] = uint16_t(std::clamp(std::lround(value), 0L, long(camera.white)));
         }
     TiffWriter tiff;
     tiff.Add(254, 4, {0});
@@ -160,22 +181,31 @@ std::vector<uint8_t> MosaicDng(const validationset::Image& clean, const SensorNo
     tiff.Add(279, 4, {uint32_t(raw.size() * 2)});
     tiff.Add(284, 3, {1});
     tiff.Add(33421, 3, {2, 2});
-    tiff.Add(33422, 1, {0, 1, 1, 2});
+    tiff.Add(33422, 1,
+             {uint32_t(camera.cfa[0]), uint32_t(camera.cfa[1]), uint32_t(camera.cfa[2]), uint32_t(camera.cfa[3])});
     tiff.Add(50706, 1, {1, 4, 0, 0});
     tiff.Add(50708, 2, Ascii("Noctaro Synthetic"));
-    tiff.Add(50714, 4, {uint32_t(kBlack)});
-    tiff.Add(50717, 4, {uint32_t(kWhite)});
-    // The camera's colours are linear sRGB: the matrix from XYZ (D65) to them, so
-    // that LibRaw's camera-to-sRGB matrix is the identity, and a neutral white.
+    tiff.Add(50714, 4, {uint32_t(camera.black)});
+    tiff.Add(50717, 4, {uint32_t(camera.white)});
+    // LibRaw's colour matrix is the camera's from XYZ (D65): its channels' response to
+    // linear sRGB after the matrix from XYZ to it, so that the decode gives the
+    // scene's colours back; the neutral is what the channels read of white.
     const double xyzToSrgb[9] = {3.2404542, -1.5371385, -0.4985314, -0.9692660, 1.8760108,
                                  0.0415560, 0.0556434,  -0.2040259, 1.0572252};
-    std::vector<uint32_t> matrix;
-    for (double m : xyzToSrgb) {
-        matrix.push_back(uint32_t(int32_t(std::lround(m * 1000000.0))));
-        matrix.push_back(1000000u);
+    std::vector<uint32_t> matrix, neutral;
+    for (int i = 0; i < 3; ++i) {
+        for (int j = 0; j < 3; ++j) {
+            double m = 0.0;
+            for (int k = 0; k < 3; ++k)
+                m += r[3 * i + k] * xyzToSrgb[3 * k + j];
+            matrix.push_back(uint32_t(int32_t(std::lround(m * 1000000.0))));
+            matrix.push_back(1000000u);
+        }
+        neutral.push_back(uint32_t(std::lround((r[3 * i] + r[3 * i + 1] + r[3 * i + 2]) * 1000000.0)));
+        neutral.push_back(1000000u);
     }
     tiff.Add(50721, 10, matrix);
-    tiff.Add(50728, 5, {1, 1, 1, 1, 1, 1});
+    tiff.Add(50728, 5, neutral);
     tiff.Add(50778, 3, {21}); // D65
     return tiff.Build(raw);
 }

@@ -1,6 +1,6 @@
 // A camera RAW made from a clean photo, so that the automatic denoise can be
 // measured on noise as the program's own RAW development leaves it: the photo is
-// taken back to linear light, sampled through an RGGB colour filter at 14 bits
+// taken back to linear light, sampled through a camera's colour filter at 14 bits
 // with a sensor's noise (photon noise that grows with the signal, and read noise),
 // and written as a DNG; FreeImage's RAW decode (LibRaw: black level, white
 // balance, demosaicing) then reads it as the program reads a camera's file.
@@ -37,13 +37,31 @@ const std::vector<SensorNoise>& SensorNoiseCases();
 // input). A Gaussian of this many sites is about what a lens stopped down and an
 // anti-aliasing filter give together.
 constexpr double kLensBlur = 1.0;
-// The scene (sRGB-encoded 16-bit values) as the lens of kLensBlur brings it to the
+// The scene (sRGB-encoded 16-bit values) as a lens of `blur` sites brings it to the
 // sensor, blurred in linear light.
-validationset::Image ThroughLens(const validationset::Image& scene);
+validationset::Image ThroughLens(const validationset::Image& scene, double blur = kLensBlur);
 
-// The DNG of the photo (sRGB-encoded 16-bit values, taken as the scene's colours);
-// without noise when `noise` is null.
-std::vector<uint8_t> MosaicDng(const validationset::Image& clean, const SensorNoise* noise);
+// How a camera makes its RAW: the colour filter's layout, the sensor's range, how
+// its channels see the scene's colours, and its lens.
+struct Camera {
+    const char* name;
+    int cfa[4];                 // colour (0 red, 1 green, 2 blue) at (x & 1) + 2 (y & 1)
+    double black, white;        // raw units of 14 bits
+    double response[9];         // camera channel c = sum_k response[3c + k] linear sRGB k
+    double lensBlur;            // sites (ThroughLens)
+};
+// The camera the RAW set was made with from the start: RGGB, black 512 and white
+// 16383, channels that see linear sRGB as it is, a lens of kLensBlur.
+const Camera& OwnCamera();
+// Another camera, held out whole: GRBG, black 1024 and white 15600, channels that
+// cross-talk and a green twice as sensitive as red (so that white balance and
+// LibRaw's colour matrix both act), a softer lens (1.3 sites).
+const Camera& SecondCamera();
+
+// The DNG of the photo (sRGB-encoded 16-bit values, taken as the scene's colours)
+// as `camera` writes it; without noise when `noise` is null.
+std::vector<uint8_t> MosaicDng(const validationset::Image& clean, const SensorNoise* noise,
+                               const Camera& camera = OwnCamera());
 
 // FreeImage's decode of a RAW in memory with `flags` (RAW_DEFAULT, RAW_UNPROCESSED,
 // ...), the caller's to unload; null when it cannot be read.

@@ -74,7 +74,11 @@
 // (sourcereadings.h). With WALKTUNE_ROAD set, a line "ROAD" after each case gives
 // what the batch's automatic denoise ("homogen", the program's own road, from
 // AutomaticDenoise::ReadSource on) keeps there beside the best step.
-// Usage: noctaro_walktune [--jpeg] [--correlated] [--raw] [--camera] [--soft] <settings folder> tune|check [photo]
+// With --second-camera (--raw implied) the RAWs are made by syntheticraw::SecondCamera()
+// instead ("raw2iso800" and so on): another filter layout, range, colour response and
+// lens, a way of making the data that nothing was tuned on.
+// Usage: noctaro_walktune [--jpeg] [--correlated] [--raw] [--second-camera] [--camera] [--soft] <settings folder>
+//        tune|check [photo]
 //    or: noctaro_walktune --replay <an earlier run's output>
 #include <algorithm>
 #include <array>
@@ -238,6 +242,7 @@ constexpr int kJpegQuality = 90;
 // neighbours, or a sensor's noise through the program's RAW development.
 struct SNoiseSet {
     bool jpeg = false, correlated = false, raw = false, camera = false, soft = false;
+    const syntheticraw::Camera* rawCamera = &syntheticraw::OwnCamera(); // --raw's camera
 };
 
 // One noise case of a photo: its label, the photo it is measured against and the noisy one.
@@ -264,10 +269,11 @@ MP_SensorSigma SensorReading(const std::vector<uint8_t>& dng, const std::vector<
 // decode, brought to the noisy decode's stretch) is developed at that level too,
 // so that the two differ by the noise only.
 SNoisy DevelopedRaw(const validationset::Image& photo, const validationset::Image& cleanRaw,
-                    const syntheticraw::SensorNoise& noise)
+                    const syntheticraw::SensorNoise& noise, const syntheticraw::Camera& camera)
 {
-    const std::vector<uint8_t> dng = syntheticraw::MosaicDng(photo, &noise);
-    SNoisy out{std::string("raw") + noise.label, cleanRaw, syntheticraw::DecodeRaw(dng)};
+    const std::vector<uint8_t> dng = syntheticraw::MosaicDng(photo, &noise, camera);
+    const char* label = &camera == &syntheticraw::OwnCamera() ? "raw" : "raw2";
+    SNoisy out{std::string(label) + noise.label, cleanRaw, syntheticraw::DecodeRaw(dng)};
     if (out.clean.empty() || out.noisy.empty() || out.clean.rgb.size() != out.noisy.rgb.size()) {
         out.noisy = {};
         return out;
@@ -301,10 +307,11 @@ std::vector<SNoisy> NoisyCases(const validationset::Image& clean, const SNoiseSe
         return out;
     }
     if (set.raw) {
-        const validationset::Image scene = syntheticraw::ThroughLens(clean);
-        const validationset::Image cleanRaw = syntheticraw::DecodeRaw(syntheticraw::MosaicDng(scene, nullptr));
+        const syntheticraw::Camera& camera = *set.rawCamera;
+        const validationset::Image scene = syntheticraw::ThroughLens(clean, camera.lensBlur);
+        const validationset::Image cleanRaw = syntheticraw::DecodeRaw(syntheticraw::MosaicDng(scene, nullptr, camera));
         for (const auto& noise : syntheticraw::SensorNoiseCases())
-            out.push_back(DevelopedRaw(scene, cleanRaw, noise));
+            out.push_back(DevelopedRaw(scene, cleanRaw, noise, camera));
         return out;
     }
     for (const auto& noise : set.correlated ? validationset::CorrelatedNoiseCases() : validationset::NoiseCases()) {
@@ -477,11 +484,13 @@ int main(int argc, char** argv)
         SNoiseSet set;
         while (argc > 1 && (std::string(argv[1]) == "--jpeg" || std::string(argv[1]) == "--correlated" ||
                             std::string(argv[1]) == "--raw" || std::string(argv[1]) == "--camera" ||
-                            std::string(argv[1]) == "--soft")) {
+                            std::string(argv[1]) == "--soft" || std::string(argv[1]) == "--second-camera")) {
             const std::string flag = argv[1];
+            if (flag == "--second-camera")
+                set.rawCamera = &syntheticraw::SecondCamera();
             (flag == "--jpeg"         ? set.jpeg
              : flag == "--correlated" ? set.correlated
-             : flag == "--raw"        ? set.raw
+             : flag == "--raw" || flag == "--second-camera" ? set.raw
              : flag == "--soft"       ? set.soft
                                       : set.camera) = true;
             argv[1] = argv[0];
