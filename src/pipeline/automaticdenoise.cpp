@@ -160,6 +160,7 @@ SSourceReading WithinSensor(SSourceReading reading, const MP_SensorSigma& sensor
     if (!(sensor.sigma > 0.0f) || !std::isfinite(reading.noise))
         return reading;
     reading.sensor = MP_NoiseValueOfSigma(sensor.sigma);
+    reading.shared = reading.shared || sensor.sigma >= SENSOR_SHARED_FROM;
     const float least = MP_NoiseValueOfSigma(float(SENSOR_LEAST * sensor.sigma));
     reading.noise = std::min(reading.noise, MP_NoiseValueOfSigma(float(SENSOR_MOST * sensor.sigma)));
     reading.peak = std::max(reading.noise, std::min(reading.peak, MP_NoiseValueOfSigma(float(SENSOR_MOST * sensor.peak))));

@@ -119,8 +119,15 @@ bool FewFlatReadAbove(const MP_SourceNoiseSigmas& blocks, const MP_FlatNoise& fl
 // of it: on the developed photo a low ISO's fine texture passes for noise, and
 // the demosaicing hides half the noise from the fine scale, where the mosaic holds
 // each site's own. A reading lifted to it is marked shared, as the flat areas'
-// reading of shared noise is (SSourceReading::shared).
+// reading of shared noise is (SSourceReading::shared). So is every reading of a
+// RAW whose sensor's noise reaches SENSOR_SHARED_FROM (a sigma on the developed
+// photo's 16-bit scale): there the demosaiced noise outweighs the texture, and the
+// pair the climb reads, white at the fine scale, ranks weak steps first (the kite
+// at ISO 3200 kept ISO 2500 against 12800; chosen on the RAW set's tune half
+// between 713, where a textured photo at ISO 100 loses, and 1040, where one at ISO
+// 3200 gains; tests/tuning/NOTES.md).
 constexpr double SENSOR_LEAST = 0.8, SENSOR_MOST = 1.25;
+constexpr float SENSOR_SHARED_FROM = 900.0f;
 SSourceReading ReadSource(int width, int height, const uint16_t* rgb, const MP_SensorSigma& sensor = {});
 
 // The ISO of the source's own step; NaN where the source has no reading.

@@ -167,6 +167,24 @@ TEST(AutomaticDenoiseSource, ARawsSensorReadingHoldsTheSourceNearIt)
     const AutomaticDenoise::SSourceReading near = read(sigma);
     EXPECT_FLOAT_EQ(near.noise, alone.noise);
     EXPECT_EQ(near.shared, alone.shared);
+    ASSERT_LT(sigma, AutomaticDenoise::SENSOR_SHARED_FROM);
+    ASSERT_FALSE(alone.shared);
+
+    // A sensor this noisy shares its noise through the demosaicing: the photo's own
+    // reading stands, marked shared.
+    std::vector<uint16_t> noisy(grey.size());
+    for (uint16_t& v : noisy) {
+        state = state * 1664525u + 1013904223u;
+        v = uint16_t(30000 + int(state >> 20) - 2048);
+    }
+    const AutomaticDenoise::SSourceReading strong = AutomaticDenoise::ReadSource(w, h, noisy.data());
+    const float strongSigma = strong.noise / MP_NoiseValueOfSigma(1.0f);
+    ASSERT_GE(strongSigma, AutomaticDenoise::SENSOR_SHARED_FROM);
+    const AutomaticDenoise::SSourceReading confirmed =
+        AutomaticDenoise::ReadSource(w, h, noisy.data(), MP_SensorSigma{strongSigma, strongSigma});
+    EXPECT_FLOAT_EQ(confirmed.noise, strong.noise);
+    EXPECT_FALSE(strong.shared);
+    EXPECT_TRUE(confirmed.shared);
 }
 
 // A host whose steps read alike: only the shared flag moves the climb.
