@@ -44,6 +44,8 @@ public:
         reading.soft = m_Source.soft;
         reading.luma = m_Source.luma;
         reading.source = m_dWalkSource;
+        if (m_Source.sensor >= MP_NoiseValueOfSigma(SENSOR_SHARED_FROM))
+            reading.least = SENSOR_LEAST_RISE * double(m_Source.sensor);
         return true;
     }
     void Select(int iso, bool unlessSelected) override { m_Host.Select(iso, unlessSelected); }

@@ -128,6 +128,14 @@ bool FewFlatReadAbove(const MP_SourceNoiseSigmas& blocks, const MP_FlatNoise& fl
 // 3200 gains; tests/tuning/NOTES.md).
 constexpr double SENSOR_LEAST = 0.8, SENSOR_MOST = 1.25;
 constexpr float SENSOR_SHARED_FROM = 900.0f;
+// On those readings the shared climb rises at least to the step of SENSOR_LEAST_RISE
+// times the sensor's noise (IsoLadder::SStepReading::least). Its rise counts from
+// the source's reading, which the demosaicing holds down on smooth photos (the cat
+// at ISO 12800 read 0.91 of its noise and kept ISO 6400 against 51200), while on
+// the RAW set's tune half the best step lay at 0.98 to 3.9 times the sensor's
+// noise; 1.5 was chosen there, the most that costs no tune case anything
+// (tests/tuning/NOTES.md).
+constexpr double SENSOR_LEAST_RISE = 1.5;
 SSourceReading ReadSource(int width, int height, const uint16_t* rgb, const MP_SensorSigma& sensor = {});
 
 // The ISO of the source's own step; NaN where the source has no reading.

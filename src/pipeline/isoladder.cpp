@@ -221,7 +221,9 @@ int ClimbOnReading(IWalkHost& host, int kept, SClimbBounds bounds, bool climb, S
         const double rise = at.jpeg ? bounds.sharedRise : bounds.sharedLumaRise * at.luma;
         if (kept == STEPS - 1)
             return kept;
-        const int risen = std::max(kept, StepOfNoise(float(at.source * rise)));
+        int risen = std::max(kept, StepOfNoise(float(at.source * rise)));
+        if (std::isfinite(at.least))
+            risen = std::max(risen, StepOfNoise(float(at.least)));
         return at.soft ? std::min(STEPS - 1, risen + (at.jpeg ? bounds.softStepsOnJpeg : bounds.softStepsOutsideJpeg))
                        : risen;
     }

@@ -154,6 +154,10 @@ struct SStepReading {
     // scale; the shared climb rises from it (SClimbBounds::sharedRise), and not at
     // all where it is not given (NaN).
     double source = std::numeric_limits<double>::quiet_NaN();
+    // The noise value the shared climb rises to at least, NaN for none: a camera
+    // RAW's sensor noise read on its mosaic, which the demosaicing hides in part
+    // from every reading of the developed photo (AutomaticDenoise::SENSOR_LEAST_RISE).
+    double least = std::numeric_limits<double>::quiet_NaN();
     // Read where the tiles' noise readings are unsure of the noise (see
     // pipeline/tilereading.h): the distances are no guide there, and the climb goes
     // by what the step's result says of itself (pipeline/resultcheck.h): the share
@@ -202,8 +206,9 @@ int Walk(IWalkHost& host, float startIso, float target, SClimb climb, int passes
 // SClimbBounds; only where climb); where none does, the step below if it reads a
 // smaller distance. Where kept reads shared, the step of bounds.sharedRise (outside
 // a JPEG sharedLumaRise times the luminance share) times the source's noise, never
-// below kept, on a soft photo softStepsOutsideJpeg (on a JPEG's readings
-// softStepsOnJpeg) above it. kept itself when the host reads nothing.
+// below kept nor below the step of the reading's least, on a soft photo
+// softStepsOutsideJpeg (on a JPEG's readings softStepsOnJpeg) above it. kept
+// itself when the host reads nothing.
 int ClimbOn(IWalkHost& host, int kept, SClimbBounds bounds = {}, bool climb = true);
 // The level's own step next to kept (climb.shift): kept + shift where it lies on the
 // ladder and not below lowest, both steps are read (keptReading null: not read) and

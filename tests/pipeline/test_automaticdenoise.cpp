@@ -224,6 +224,29 @@ TEST(AutomaticDenoiseSource, ASharedSourceMakesTheClimbRise)
     }
 }
 
+// A RAW whose sensor reads at least SENSOR_SHARED_FROM lifts its shared climb to the
+// step of SENSOR_LEAST_RISE times the sensor's noise: from the kept step 10 (where
+// the rise from the source's 0.05 stays) to step 11 (0.09) for a sensor of 0.06.
+// A quieter sensor, or none, leaves the step.
+TEST(AutomaticDenoiseSource, ANoisySensorLiftsTheSharedClimb)
+{
+    const float noisy = 0.06f, quiet = 0.045f;
+    ASSERT_GE(noisy, MP_NoiseValueOfSigma(AutomaticDenoise::SENSOR_SHARED_FROM));
+    ASSERT_LT(quiet, MP_NoiseValueOfSigma(AutomaticDenoise::SENSOR_SHARED_FROM));
+    const int lifted = IsoLadder::StepOfNoise(noisy * float(AutomaticDenoise::SENSOR_LEAST_RISE));
+    ASSERT_EQ(lifted, 11);
+    for (const auto& [sensor, kept] : {std::pair{noisy, lifted}, std::pair{quiet, 10}, std::pair{0.0f, 10}}) {
+        SCOPED_TRACE(sensor);
+        ReadingHost host;
+        AutomaticDenoise::SSourceReading source;
+        source.noise = source.peak = 0.05f;
+        source.shared = true;
+        source.sensor = sensor;
+        EXPECT_EQ(AutomaticDenoise::Choose(host, source, IsoLadder::eLevelEven, AutomaticDenoise::SourceIso(source)),
+                  kept);
+    }
+}
+
 // A JPEG's readings, alike at every step: only the shared flag moves the climb.
 class JpegReadingHost : public ScriptedHost {
 public:

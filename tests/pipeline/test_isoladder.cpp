@@ -331,6 +331,23 @@ TEST(IsoLadder, TheClimbGoesOnWhileTheNextStepReadsBetterAndRemovesLittleMore)
         {"outside a JPEG white noise's shared climb does not rise", SharedOutsideJpeg(1.0), true, {4}, 4},
         {"noise a development put into the luminance rises further", SharedOutsideJpeg(1.45), true, {4}, 5},
         {"the more of it there, the further", SharedOutsideJpeg(2.2), true, {4}, 6},
+        // A RAW's sensor floor of 0.03 (3.0) lies on step 6, one of 0.01 below the kept step.
+        {"a camera RAW's shared climb rises at least to its sensor's floor",
+         [] {
+             auto r = SharedOutsideJpeg(1.0);
+             for (auto& reading : r)
+                 reading.least = 0.03;
+             return r;
+         }(),
+         true, {4}, 6},
+        {"a sensor floor below the rise leaves it",
+         [] {
+             auto r = SharedOutsideJpeg(1.45);
+             for (auto& reading : r)
+                 reading.least = 0.01;
+             return r;
+         }(),
+         true, {4}, 5},
         {"outside a JPEG a soft photo's shared climb rises softStepsOutsideJpeg further",
          [] {
              auto r = SharedOutsideJpeg(1.45);

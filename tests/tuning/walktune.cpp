@@ -73,7 +73,9 @@
 // "SOURCE" beside it gives both source readings against the true noise
 // (sourcereadings.h). With WALKTUNE_ROAD set, a line "ROAD" after each case gives
 // what the batch's automatic denoise ("homogen", the program's own road, from
-// AutomaticDenoise::ReadSource on) keeps there beside the best step.
+// AutomaticDenoise::ReadSource on) keeps there beside the best step, and on a RAW
+// a line "SENSOR" before it: the sensor's reading and the source as the road holds
+// it, both over the true noise on the flat pixels.
 // With --second-camera (--raw implied) the RAWs are made by syntheticraw::SecondCamera()
 // instead ("raw2iso800" and so on): another filter layout, range, colour response and
 // lens, a way of making the data that nothing was tuned on.
@@ -340,6 +342,14 @@ void PrintRoad(const SCase& c, const validationset::Image& noisy, const validati
         return;
     }
     const double kept = validationset::Psnr(road.result.rgb, clean.rgb);
+    if (sensor.sigma > 0.0f) {
+        // The sensor's reading, and the source as it holds it, against the true noise.
+        const double truth = validationset::NoiseOnFlat(noisy, clean).rms;
+        const AutomaticDenoise::SSourceReading held =
+            AutomaticDenoise::ReadSource(noisy.width, noisy.height, noisy.rgb.data(), sensor);
+        std::fprintf(stderr, "SENSOR %s true %.1f sensor %.3f held %.3f shared %d\n", c.name.c_str(), truth,
+                     double(sensor.sigma) / truth, double(held.noise) / double(MP_NoiseValueOfSigma(float(truth))), held.shared ? 1 : 0);
+    }
     const int best = int(std::max_element(c.psnr.begin(), c.psnr.end()) - c.psnr.begin());
     std::fprintf(stderr, "ROAD %s kept ISO %d %.2f best ISO %d %.2f gap %.2f input %.2f%s\n", c.name.c_str(),
                  road.iso, kept, IsoLadder::Step(best).iso, c.psnr[size_t(best)], kept - c.psnr[size_t(best)],
