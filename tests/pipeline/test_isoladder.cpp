@@ -257,6 +257,14 @@ std::vector<IsoLadder::SStepReading> SharedOutsideJpeg(double luma)
     return r;
 }
 
+// Readings whose shared climb rises at least to the noise value least (a RAW's sensor floor).
+std::vector<IsoLadder::SStepReading> WithFloor(std::vector<IsoLadder::SStepReading> readings, double least)
+{
+    for (auto& reading : readings)
+        reading.least = least;
+    return readings;
+}
+
 // Past the walk's kept step (here step 4, the crossing of 0.1) the climb goes on
 // while the next step reads a smaller distance and takes away less than
 // SClimbBounds().removed more, or gains more than SClimbBounds().gain times what
@@ -332,22 +340,9 @@ TEST(IsoLadder, TheClimbGoesOnWhileTheNextStepReadsBetterAndRemovesLittleMore)
         {"noise a development put into the luminance rises further", SharedOutsideJpeg(1.45), true, {4}, 5},
         {"the more of it there, the further", SharedOutsideJpeg(2.2), true, {4}, 6},
         // A RAW's sensor floor of 0.03 (3.0) lies on step 6, one of 0.01 below the kept step.
-        {"a camera RAW's shared climb rises at least to its sensor's floor",
-         [] {
-             auto r = SharedOutsideJpeg(1.0);
-             for (auto& reading : r)
-                 reading.least = 0.03;
-             return r;
-         }(),
+        {"a camera RAW's shared climb rises at least to its sensor's floor", WithFloor(SharedOutsideJpeg(1.0), 0.03),
          true, {4}, 6},
-        {"a sensor floor below the rise leaves it",
-         [] {
-             auto r = SharedOutsideJpeg(1.45);
-             for (auto& reading : r)
-                 reading.least = 0.01;
-             return r;
-         }(),
-         true, {4}, 5},
+        {"a sensor floor below the rise leaves it", WithFloor(SharedOutsideJpeg(1.45), 0.01), true, {4}, 5},
         {"outside a JPEG a soft photo's shared climb rises softStepsOutsideJpeg further",
          [] {
              auto r = SharedOutsideJpeg(1.45);
