@@ -348,7 +348,8 @@ void PrintRoad(const SCase& c, const validationset::Image& noisy, const validati
         const AutomaticDenoise::SSourceReading held =
             AutomaticDenoise::ReadSource(noisy.width, noisy.height, noisy.rgb.data(), sensor);
         std::fprintf(stderr, "SENSOR %s true %.1f sensor %.3f held %.3f shared %d\n", c.name.c_str(), truth,
-                     double(sensor.sigma) / truth, double(held.noise) / double(MP_NoiseValueOfSigma(float(truth))), held.shared ? 1 : 0);
+                     double(sensor.sigma) / truth, double(held.noise) / double(MP_NoiseValueOfSigma(float(truth))),
+                     held.shared ? 1 : 0);
     }
     const int best = int(std::max_element(c.psnr.begin(), c.psnr.end()) - c.psnr.begin());
     std::fprintf(stderr, "ROAD %s kept ISO %d %.2f best ISO %d %.2f gap %.2f input %.2f%s\n", c.name.c_str(),
