@@ -12,6 +12,10 @@
 namespace AutomaticDenoise {
 namespace {
 
+// Whether a RAW's sensor noise (SSourceReading::sensor, on the noise-value scale) is
+// noisy enough that its readings count as shared (SENSOR_SHARED_FROM).
+bool SensorSharesItsNoise(float sensor) { return sensor >= MP_NoiseValueOfSigma(SENSOR_SHARED_FROM); }
+
 // The caller's host with its result readings bounded by the source's noise, and
 // its step readings marked shared where the source says so (SSourceReading) and
 // carrying the noise the walk counts from.
@@ -44,7 +48,7 @@ public:
         reading.soft = m_Source.soft;
         reading.luma = m_Source.luma;
         reading.source = m_dWalkSource;
-        if (m_Source.sensor >= MP_NoiseValueOfSigma(SENSOR_SHARED_FROM))
+        if (SensorSharesItsNoise(m_Source.sensor))
             reading.least = SENSOR_LEAST_RISE * double(m_Source.sensor);
         return true;
     }
@@ -162,7 +166,7 @@ SSourceReading WithinSensor(SSourceReading reading, const MP_SensorSigma& sensor
     if (!(sensor.sigma > 0.0f) || !std::isfinite(reading.noise))
         return reading;
     reading.sensor = MP_NoiseValueOfSigma(sensor.sigma);
-    reading.shared = reading.shared || sensor.sigma >= SENSOR_SHARED_FROM;
+    reading.shared = reading.shared || SensorSharesItsNoise(reading.sensor);
     const float least = MP_NoiseValueOfSigma(float(SENSOR_LEAST * sensor.sigma));
     reading.noise = std::min(reading.noise, MP_NoiseValueOfSigma(float(SENSOR_MOST * sensor.sigma)));
     reading.peak = std::max(reading.noise, std::min(reading.peak, MP_NoiseValueOfSigma(float(SENSOR_MOST * sensor.peak))));
