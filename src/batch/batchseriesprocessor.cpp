@@ -161,7 +161,7 @@ bool CBatchSeriesProcessor::DenoiseBuffer(const unsigned short* source, int widt
     // The climb past the walk's step reads the steps on the photo's tiles, drawn once.
     std::optional<CTileReading> tiles;
     if (IsoLadder::LevelClimb(m_Settings.level).onEstimate && std::isfinite(reading.noise))
-        tiles.emplace(source, width, height);
+        tiles.emplace(source, width, height, sensor);
     SeriesWalk walk(
         m_Settings.isoPresets,
         [&](CPostProcessing& preset, float* noise) { return Compute(preset, source, width, height, noise); },

@@ -44,10 +44,13 @@ public:
     {
         if (!m_Host.Read(iso, reading))
             return false;
-        reading.shared = reading.shared || m_Source.shared || (reading.jpeg && m_bConfirmed && m_bLostAtOnce);
         reading.soft = m_Source.soft;
         reading.luma = m_Source.luma;
         reading.source = m_dWalkSource;
+        // A pair drawn as the sensor's noise follows it: its distances rank the steps.
+        if (reading.sensor)
+            return true;
+        reading.shared = reading.shared || m_Source.shared || (reading.jpeg && m_bConfirmed && m_bLostAtOnce);
         if (SensorSharesItsNoise(m_Source.sensor))
             reading.least = SENSOR_LEAST_RISE * double(m_Source.sensor);
         return true;

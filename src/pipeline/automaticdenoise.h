@@ -121,15 +121,18 @@ bool FewFlatReadAbove(const MP_SourceNoiseSigmas& blocks, const MP_FlatNoise& fl
 // each site's own. A reading lifted to it is marked shared, as the flat areas'
 // reading of shared noise is (SSourceReading::shared). So is every reading of a
 // RAW whose sensor's noise reaches SENSOR_SHARED_FROM (a sigma on the developed
-// photo's 16-bit scale): there the demosaiced noise outweighs the texture, and the
-// pair the climb reads, white at the fine scale, ranks weak steps first (the kite
+// photo's 16-bit scale): there the demosaiced noise outweighs the texture, and a
+// pair the climb reads white at the fine scale ranks weak steps first (the kite
 // at ISO 3200 kept ISO 2500 against 12800; chosen on the RAW set's tune half
 // between 713, where a textured photo at ISO 100 loses, and 1040, where one at ISO
-// 3200 gains; tests/tuning/NOTES.md).
+// 3200 gains; tests/tuning/NOTES.md). Where the tiles draw their pair as the
+// sensor's noise (CTileReading::Sensor), the marks do not hold: that pair's
+// distances rank the steps; the marks serve where it cannot be drawn.
 constexpr double SENSOR_LEAST = 0.8, SENSOR_MOST = 1.25;
 constexpr float SENSOR_SHARED_FROM = 900.0f;
-// On those readings the shared climb rises at least to the step of SENSOR_LEAST_RISE
-// times the sensor's noise (IsoLadder::SStepReading::least). Its rise counts from
+// On those readings, where the sensor's pair cannot be drawn, the shared climb
+// rises at least to the step of SENSOR_LEAST_RISE times the sensor's noise
+// (IsoLadder::SStepReading::least). Its rise counts from
 // the source's reading, which the demosaicing holds down on smooth photos (the cat
 // at ISO 12800 read 0.91 of its noise and kept ISO 6400 against 51200), while on
 // the RAW set's tune half the best step lay at 0.98 to 3.9 times the sensor's

@@ -238,16 +238,20 @@ int ClimbOnReading(IWalkHost& host, int kept, SClimbBounds bounds, bool climb, S
     if (kept != from)
         return kept;
     // The walk's own step may lie past the best: the weaker step below keeps more
-    // detail where it reads a smaller distance. One step only: where the photo's
-    // noise is not white (a JPEG's), its sigma reads low and the distance then
-    // favours weak steps; on the tiled camera JPEG of the real-display road the way
-    // down went on two steps, to a result hardly less noisy than the photo.
-    if (kept == 0)
-        return kept;
-    host.Pass();
-    if (host.Read(kSteps[kept - 1].iso, below) && below.distance < at.distance) {
+    // detail where it reads a smaller distance. One step only where the pair is not
+    // drawn as the sensor's noise: where the photo's noise is not white (a JPEG's),
+    // its sigma reads low and the distance then favours weak steps; on the tiled
+    // camera JPEG of the real-display road the way down went on two steps, to a
+    // result hardly less noisy than the photo. On a RAW the walk starts too high
+    // where its texture reads as noise, three to five steps past the best.
+    while (kept > 0) {
+        host.Pass();
+        if (!host.Read(kSteps[kept - 1].iso, below) || !(below.distance < at.distance))
+            break;
         at = below;
-        return kept - 1;
+        --kept;
+        if (!at.sensor)
+            break;
     }
     return kept;
 }

@@ -164,6 +164,10 @@ struct SStepReading {
     // of the flat areas' noise it leaves, at every scale, and the correlation of
     // what it takes away with the result's detail. NaN where not read.
     bool unsure = false;
+    // Read on a pair drawn as a camera RAW's sensor noise (see pipeline/tilereading.h):
+    // its distances follow the noise, so the climb goes down as well as up while
+    // they fall, and no mark of the source's makes it shared.
+    bool sensor = false;
     double left = std::numeric_limits<double>::quiet_NaN();
     double structure = std::numeric_limits<double>::quiet_NaN();
 };
@@ -204,7 +208,8 @@ int Walk(IWalkHost& host, float startIso, float target, SClimb climb, int passes
 // From step kept, the steps above while each next one reads a distance smaller by
 // more than bounds.fall and takes away less than bounds.removed more (see
 // SClimbBounds; only where climb); where none does, the step below if it reads a
-// smaller distance. Where kept reads shared, the step of bounds.sharedRise (outside
+// smaller distance, and on a sensor's readings the steps below while each reads a
+// smaller one. Where kept reads shared, the step of bounds.sharedRise (outside
 // a JPEG sharedLumaRise times the luminance share) times the source's noise, never
 // below kept nor below the step of the reading's least, on a soft photo
 // softStepsOutsideJpeg (on a JPEG's readings softStepsOnJpeg) above it. kept

@@ -163,11 +163,13 @@ public:
         std::vector<unsigned short> rgb;
         int width = 0, height = 0;
         std::vector<MP_NoiseBlockRegion> regions; // their pixels are rgb's
+        std::vector<int> sourceX, sourceY;        // the source's column of each mosaic column, its row of each row
 
         STileMosaic() = default;
         // A copy's regions read the copy's pixels, never the original's.
         STileMosaic(const STileMosaic& other)
-            : rgb(other.rgb), width(other.width), height(other.height), regions(other.regions)
+            : rgb(other.rgb), width(other.width), height(other.height), regions(other.regions),
+              sourceX(other.sourceX), sourceY(other.sourceY)
         {
             for (MP_NoiseBlockRegion& r : regions)
                 r.rgb = rgb.data();

@@ -86,6 +86,12 @@ CPostProcessing::STileMosaic CPostProcessing::TileMosaicOf(const unsigned short*
     out.width = m.width;
     out.height = m.height;
     out.rgb.resize(size_t(m.width) * size_t(m.height) * 3);
+    for (int i = 0; i < m.columns; ++i)
+        for (int x = m.x0[size_t(i)]; x < m.x1[size_t(i)]; ++x)
+            out.sourceX.push_back(x);
+    for (int j = 0; j < m.rows; ++j)
+        for (int y = m.y0[size_t(j)]; y < m.y1[size_t(j)]; ++y)
+            out.sourceY.push_back(y);
     for (int j = 0; j < m.rows; ++j)
         for (int i = 0; i < m.columns; ++i) {
             const size_t jx = size_t(i), jy = size_t(j);

@@ -96,6 +96,8 @@ void ApplyCurve(FIBITMAP* bitmap, const std::vector<uint16_t>& curve)
 }
 
 constexpr const char* SENSOR_NOISE_KEY = "SensorNoise";
+// The blocks' sigmas, as an array of floats; their row's length is in the text above.
+constexpr const char* SENSOR_BLOCKS_KEY = "SensorNoiseBlocks";
 
 } // namespace
 
@@ -176,13 +178,27 @@ void SetSensorNoise(FIBITMAP* bitmap, const MP_SensorSigma& sensor)
 {
     if (!bitmap)
         return;
+    FreeImage_SetMetadata(FIMD_CUSTOM, bitmap, SENSOR_BLOCKS_KEY, nullptr);
     if (!(sensor.sigma > 0.0f)) {
         FreeImage_SetMetadata(FIMD_CUSTOM, bitmap, SENSOR_NOISE_KEY, nullptr);
         return;
     }
+    const bool blocks =
+        sensor.columns > 0 && !sensor.blocks.empty() && sensor.blocks.size() % size_t(sensor.columns) == 0;
     char text[64];
-    std::snprintf(text, sizeof text, "%.4f %.4f", double(sensor.sigma), double(sensor.peak));
+    std::snprintf(text, sizeof text, "%.4f %.4f %d", double(sensor.sigma), double(sensor.peak),
+                  blocks ? sensor.columns : 0);
     FreeImage_SetMetadataKeyValue(FIMD_CUSTOM, bitmap, SENSOR_NOISE_KEY, text);
+    if (!blocks)
+        return;
+    if (FITAG* tag = FreeImage_CreateTag()) {
+        const DWORD count = DWORD(sensor.blocks.size());
+        if (FreeImage_SetTagKey(tag, SENSOR_BLOCKS_KEY) && FreeImage_SetTagType(tag, FIDT_FLOAT) &&
+            FreeImage_SetTagCount(tag, count) && FreeImage_SetTagLength(tag, count * DWORD(sizeof(float))) &&
+            FreeImage_SetTagValue(tag, sensor.blocks.data()))
+            FreeImage_SetMetadata(FIMD_CUSTOM, bitmap, SENSOR_BLOCKS_KEY, tag);
+        FreeImage_DeleteTag(tag);
+    }
 }
 
 MP_SensorSigma SensorNoiseOf(FIBITMAP* bitmap)
@@ -193,9 +209,26 @@ MP_SensorSigma SensorNoiseOf(FIBITMAP* bitmap)
         FreeImage_GetTagType(tag) != FIDT_ASCII || !FreeImage_GetTagValue(tag))
         return out;
     float sigma = 0.0f, peak = 0.0f;
-    if (std::sscanf(static_cast<const char*>(FreeImage_GetTagValue(tag)), "%f %f", &sigma, &peak) == 2 &&
-        std::isfinite(sigma) && std::isfinite(peak) && sigma > 0.0f && peak >= sigma)
-        out = {sigma, peak};
+    int columns = 0;
+    const int read =
+        std::sscanf(static_cast<const char*>(FreeImage_GetTagValue(tag)), "%f %f %d", &sigma, &peak, &columns);
+    if (read < 2 || !std::isfinite(sigma) || !std::isfinite(peak) || !(sigma > 0.0f) || !(peak >= sigma))
+        return out;
+    out.sigma = sigma;
+    out.peak = peak;
+    // Blocks that do not fill whole rows, or are not finite, are not carried.
+    FITAG* blocks = nullptr;
+    if (read < 3 || columns <= 0 || !FreeImage_GetMetadata(FIMD_CUSTOM, bitmap, SENSOR_BLOCKS_KEY, &blocks) ||
+        !blocks || FreeImage_GetTagType(blocks) != FIDT_FLOAT || !FreeImage_GetTagValue(blocks) ||
+        FreeImage_GetTagLength(blocks) != FreeImage_GetTagCount(blocks) * sizeof(float) ||
+        FreeImage_GetTagCount(blocks) % DWORD(columns) != 0)
+        return out;
+    const auto* values = static_cast<const float*>(FreeImage_GetTagValue(blocks));
+    std::vector<float> sigmas(values, values + FreeImage_GetTagCount(blocks));
+    if (std::all_of(sigmas.begin(), sigmas.end(), [](float v) { return std::isfinite(v) && v >= 0.0f; })) {
+        out.columns = columns;
+        out.blocks = std::move(sigmas);
+    }
     return out;
 }
 

@@ -46,9 +46,10 @@ FIBITMAP* LoadDevelopedRaw(const char* path, bool readSensor = true);
 // does not follow (turned by the camera's orientation).
 std::vector<MP_DevelopedNoiseBlock> RawSensorNoise(FIBITMAP* mosaic, FIBITMAP* linear, const std::vector<uint16_t>& curve);
 
-// The sensor's noise (MP_SensorSigmaOfBlocks of RawSensorNoise) carried on the
-// developed bitmap, for the automatic denoise to bound its source reading with
-// (AutomaticDenoise::ReadSource); a bitmap without one gives zero.
+// The sensor's noise (MP_SensorSigmaOfBlocks of RawSensorNoise, its blocks too)
+// carried on the developed bitmap, for the automatic denoise to bound its source
+// reading with (AutomaticDenoise::ReadSource) and to draw its climb's pair by
+// (CTileReading); a bitmap without one gives zero.
 void SetSensorNoise(FIBITMAP* bitmap, const MP_SensorSigma& sensor);
 MP_SensorSigma SensorNoiseOf(FIBITMAP* bitmap);
 

@@ -46,6 +46,7 @@ public:
     // Chooses the flat blocks on the source's pixels (width pixels a row).
     void ChooseFlat(const uint16_t* source, int width);
     const std::vector<SBlock>& All() const { return m_All; }
+    const std::vector<SBlock>& Flat() const { return m_Flat; }
     bool Empty() const { return m_Flat.empty(); }
     // The share of the flat blocks' source variance about their planes that the result keeps, as a sigma.
     double Left(const uint16_t* result, int width) const;

@@ -95,7 +95,7 @@ TileRect RectOf(const MP_NoiseBlockRegion& r, int margin)
 
 } // namespace
 
-CTileReading::CTileReading(const unsigned short* source, int width, int height)
+CTileReading::CTileReading(const unsigned short* source, int width, int height, const MP_SensorSigma& sensor)
     : m_pSource(source), m_iWidth(width), m_iHeight(height),
       m_Source(CPostProcessing::TileMosaicOf(source, width, height, CPostProcessing::MEASURE_MOST_TILES))
 {
@@ -110,6 +110,21 @@ CTileReading::CTileReading(const unsigned short* source, int width, int height)
     m_dSigma = double(sigma);
     if (!Valid())
         return;
+    // A RAW's sensor noise, carried block by block, is drawn in the shape its flat
+    // blocks show; with too few of them the pairs below are drawn.
+    if (!sensor.blocks.empty() && m_Source.sourceX.size() == size_t(m_Source.width) &&
+        m_Source.sourceY.size() == size_t(m_Source.height)) {
+        std::vector<MP_BlockOrigin> flat;
+        for (const ResultCheck::SBlock& b : m_Blocks.Flat())
+            flat.push_back({b.x, b.y});
+        if (const MP_NoiseShape shape = MP_ReadNoiseShape(m_Source.rgb.data(), m_Source.width, flat); shape.valid) {
+            std::vector<float> d(m_Source.rgb.size());
+            SensorDraw(shape, sensor, d);
+            m_bSensor = m_bUnbounded = true;
+            PairOf(d);
+            return;
+        }
+    }
     // A JPEG's noise is drawn as the JPEG leaves it, with the tables its
     // coefficients show.
     if (const int quality = MP_FindJpegQuality(width, height, source); quality > 0) {
@@ -189,6 +204,39 @@ void CTileReading::SharedDraw(double t, std::vector<float>& d) const
                                            t * rows[index(x, std::min(y + 1, h - 1), c)];
                     d[i] = float(blurred * scale * SigmaAt(m_Source.rgb[i]));
                 }
+    });
+}
+
+void CTileReading::SensorDraw(const MP_NoiseShape& shape, const MP_SensorSigma& sensor, std::vector<float>& d) const
+{
+    constexpr int reach = MP_NOISE_SHAPE_REACH;
+    const int w = m_Source.width, h = m_Source.height;
+    const auto index = [w](int x, int y, int c) { return (size_t(y) * size_t(w) + size_t(x)) * 3 + size_t(c); };
+    std::vector<float> white(d.size());
+    ForValues(m_Source, [&](size_t i) { white[i] = float(Normal(i)); });
+    pipeline::ForRows(unsigned(h), true, [&](unsigned from, unsigned to) {
+        for (int y = int(from); y < int(to); ++y)
+            for (int x = 0; x < w; ++x) {
+                // Edges repeated: the mosaic's border is the photo's, its seams lie in the tiles' margins.
+                double filtered[3] = {0.0, 0.0, 0.0};
+                for (int dy = -reach; dy <= reach; ++dy) {
+                    const int at = std::clamp(y + dy, 0, h - 1);
+                    for (int dx = -reach; dx <= reach; ++dx) {
+                        const double k = shape.kernel[dy + reach][dx + reach];
+                        const float* p = white.data() + index(std::clamp(x + dx, 0, w - 1), at, 0);
+                        for (int c = 0; c < 3; ++c)
+                            filtered[c] += k * double(p[c]);
+                    }
+                }
+                const double sigma =
+                    SENSOR_PAIR_SIZE * double(sensor.At(m_Source.sourceX[size_t(x)], m_Source.sourceY[size_t(y)]));
+                for (int c = 0; c < 3; ++c) {
+                    double mixed = 0.0;
+                    for (int k = 0; k <= c; ++k)
+                        mixed += double(shape.mix[c][k]) * filtered[k];
+                    d[index(x, y, c)] = float(sigma * mixed);
+                }
+            }
     });
 }
 
@@ -286,6 +334,7 @@ bool CTileReading::Read(CPostProcessing& preset, IsoLadder::SStepReading& readin
     reading.shared = m_bShared;
     reading.jpeg = m_dJpegFactor > 0.0;
     reading.unsure = m_bUnsure;
+    reading.sensor = m_bSensor;
     reading.removed = std::numeric_limits<double>::quiet_NaN();
     if (!reading.unbounded || removedAlways || m_bUnsure) {
         CPostProcessing::STileMosaic result = m_Source;

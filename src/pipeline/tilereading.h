@@ -28,6 +28,14 @@
 // - noise shared by neighbours without a JPEG (the tiles read far more binned
 //   than fine, MP_sharednoise.h): white noise blurred as the ratio says, at the
 //   bands' sigma raised to the whole, and Sigma is the whole sigma;
+// - a camera RAW the program developed itself carries its sensor's noise as the
+//   development left it, block by block (MP_SensorSigma): white draws shaped as
+//   the flat blocks' noise is, between neighbours and channels (MP_noiseshape.h),
+//   each value at SENSOR_PAIR_SIZE times its block's sigma. That noise is no
+//   single sigma's: the fine scale reads less than half of it and texture lifts
+//   the bands, so a pair sized by either ranks weak steps first. Its readings
+//   (SStepReading::sensor) leave the climb unbounded by the removed share, and the
+//   distances decide, downwards too;
 // - noise coarser than any of these (binned more than UNSURE_RATIO times the fine
 //   reading with no blur that fits, as on a photo enlarged after its noise was in
 //   it): the distances mean nothing there, and the readings say so
@@ -42,7 +50,9 @@
 
 #include <vector>
 
+#include "engine/noise/MP_developednoise.h"
 #include "engine/noise/MP_jpegsim.h"
+#include "engine/noise/MP_noiseshape.h"
 #include "engine/noise/MP_noiselevel.h"
 #include "pipeline/isoladder.h"
 #include "pipeline/postprocessing.h"
@@ -70,11 +80,20 @@ public:
     // no model of shared noise fits, the noise is coarser than any pair drawn here
     // (a photo enlarged after its noise was in it): the readings are unsure.
     static constexpr double UNSURE_RATIO = 3.0;
+    // A sensor's pair over its blocks' sigma. The pair must be as large as the
+    // noise: where it is smaller, part of the photo's own noise is common to the
+    // input and the reference, and a step that removes it reads farther off. An
+    // oracle pair (a second draw of the same sensor's noise, developed alike) found
+    // the best step on 19 of the RAW set's 24 tune cases, 0.9 times it on 14; the
+    // carry reads a little low on smooth photos. Chosen on the own camera's tune
+    // photos among 1.0, 1.15 and 1.3 (tests/tuning/NOTES.md).
+    static constexpr double SENSOR_PAIR_SIZE = 1.15;
 
     // Lays out the tiles of source (width x height RGB48, which must outlive this
-    // reading) and draws their recorrupted pair, a JPEG's where the source shows
-    // one; not Valid when no tile fits or the tiles show no noise.
-    CTileReading(const unsigned short* source, int width, int height);
+    // reading) and draws their recorrupted pair: the sensor's where it carries its
+    // blocks and the flat blocks show the noise's shape, else a JPEG's where the
+    // source shows one; not Valid when no tile fits or the tiles show no noise.
+    CTileReading(const unsigned short* source, int width, int height, const MP_SensorSigma& sensor = {});
     bool Valid() const { return !m_Source.regions.empty() && m_dSigma > 0.0; }
     // Runs the preset on the tiles' recorrupted copy for the distance and, for the
     // share it takes away, on the tiles themselves; false when not Valid. Where
@@ -96,6 +115,8 @@ public:
     bool Shared() const { return m_bShared; }
     // Whether the readings are unsure of the noise, so that the climb goes by the results (see above).
     bool Unsure() const { return m_bUnsure; }
+    // Whether the pair is drawn as the sensor's noise (see above).
+    bool Sensor() const { return m_bSensor; }
 
 private:
     // The noise sigma at a channel value v (16-bit).
@@ -108,6 +129,9 @@ private:
     // Noise shared by neighbours as the [t 1 t] blur along rows and columns shares it,
     // at the bands' sigma raised from the fine scale's reading to the whole.
     void SharedDraw(double t, std::vector<float>& d) const;
+    // Unit white draws shaped as shape says, each value at SENSOR_PAIR_SIZE times
+    // the sensor's sigma at its pixel of the source.
+    void SensorDraw(const MP_NoiseShape& shape, const MP_SensorSigma& sensor, std::vector<float>& d) const;
     // The input y + a d and the reference y - d / a of the drawn noise d.
     void PairOf(const std::vector<float>& d);
 
@@ -127,5 +151,6 @@ private:
     bool m_bUnbounded = false;
     bool m_bShared = false;
     bool m_bUnsure = false;
+    bool m_bSensor = false;
     ResultCheck::CFlatBlocks m_Blocks; // the blocks the readings sum, and the flat ones
 };

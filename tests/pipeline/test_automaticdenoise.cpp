@@ -187,15 +187,20 @@ TEST(AutomaticDenoiseSource, ARawsSensorReadingHoldsTheSourceNearIt)
     EXPECT_TRUE(confirmed.shared);
 }
 
-// A host whose steps read alike: only the shared flag moves the climb.
+// A host whose steps read alike: only the shared flag moves the climb. With
+// `sensor`, they are read on a pair drawn as a RAW's sensor noise.
 class ReadingHost : public ScriptedHost {
 public:
-    ReadingHost() : ScriptedHost(Low) {}
+    explicit ReadingHost(bool sensor = false) : ScriptedHost(Low), sensor_(sensor) {}
     bool Read(int, IsoLadder::SStepReading& reading) override
     {
         reading = {26.0, 0.0, 0.5};
+        reading.sensor = reading.unbounded = sensor_;
         return true;
     }
+
+private:
+    bool sensor_;
 };
 
 // Where the source was read on its flat areas (noise the development shared), the
@@ -235,9 +240,11 @@ TEST(AutomaticDenoiseSource, ANoisySensorLiftsTheSharedClimb)
     ASSERT_LT(quiet, MP_NoiseValueOfSigma(AutomaticDenoise::SENSOR_SHARED_FROM));
     const int lifted = IsoLadder::StepOfNoise(noisy * float(AutomaticDenoise::SENSOR_LEAST_RISE));
     ASSERT_EQ(lifted, 11);
-    for (const auto& [sensor, kept] : {std::pair{noisy, lifted}, std::pair{quiet, 10}, std::pair{0.0f, 10}}) {
-        SCOPED_TRACE(sensor);
-        ReadingHost host;
+    // Read on the sensor's own pair, the distances decide however the source is marked.
+    for (const auto& [sensor, onPair, kept] : {std::tuple{noisy, false, lifted}, std::tuple{quiet, false, 10},
+                                               std::tuple{0.0f, false, 10}, std::tuple{noisy, true, 10}}) {
+        SCOPED_TRACE(testing::Message() << sensor << (onPair ? " on the sensor's pair" : ""));
+        ReadingHost host(onPair);
         AutomaticDenoise::SSourceReading source;
         source.noise = source.peak = 0.05f;
         source.shared = true;

@@ -265,12 +265,21 @@ std::vector<IsoLadder::SStepReading> WithFloor(std::vector<IsoLadder::SStepReadi
     return readings;
 }
 
+// Readings on a pair drawn as a RAW's sensor noise.
+std::vector<IsoLadder::SStepReading> OnSensorPair(std::vector<IsoLadder::SStepReading> readings)
+{
+    for (auto& reading : readings)
+        reading.sensor = reading.unbounded = true;
+    return readings;
+}
+
 // Past the walk's kept step (here step 4, the crossing of 0.1) the climb goes on
 // while the next step reads a smaller distance and takes away less than
 // SClimbBounds().removed more, or gains more than SClimbBounds().gain times what
 // it takes away more, or was read on a JPEG's pair; where it does not move, the
-// walk goes one step down where that step reads a smaller distance. The step it
-// ends on is computed as the choice.
+// walk goes one step down where that step reads a smaller distance, on a RAW's
+// sensor pair as far as the distance falls. The step it ends on is computed as
+// the choice.
 TEST(IsoLadder, TheClimbGoesOnWhileTheNextStepReadsBetterAndRemovesLittleMore)
 {
     struct Case {
@@ -313,6 +322,8 @@ TEST(IsoLadder, TheClimbGoesOnWhileTheNextStepReadsBetterAndRemovesLittleMore)
          true, {4, 5, 6, 7, 8, 9, 10}, 9},
         {"the distance rises at once; step 3 reads worse", Readings(4), true, {4, 5, 3}, 4},
         {"the distance falls below, down to step 2", bestBelow, true, {4, 5, 3}, 3},
+        {"on a sensor's pair the way down goes on while the distance falls", OnSensorPair(Readings(1)), true,
+         {4, 5, 3, 2, 1, 0}, 1},
         {"a step without a reading ends it", unreadable, true, {4, 5, 6}, 6},
         {"no reading at all", {}, true, {}, 4},
         {"a level that does not climb still goes down", bestBelow, false, {4, 3}, 3},

@@ -13,6 +13,7 @@
 #include "pipeline/process_fixture.h"
 #include "pipeline/tilereading.h"
 #include "support/cameranoise.h"
+#include "support/developedraw.h"
 #include "support/softphoto.h"
 #include "support/validationset.h"
 
@@ -326,6 +327,51 @@ TEST_F(TileReading, OnSharedNoiseThePairDrawsItSharedAtItsWholeSigmaAndRanksTheS
     }
     const auto best = [](const std::vector<double>& v) { return std::min_element(v.begin(), v.end()) - v.begin(); };
     EXPECT_EQ(best(distances), best(errors));
+}
+
+// A camera RAW the program developed carries its sensor's noise block by block: the
+// pair is drawn as that noise, shared between neighbours and channels as the flat
+// blocks show. Where the demosaicing hides half of the noise from the fine scale,
+// a white pair ranks the weakest step first; this one ranks first a step whose
+// error lies near the best's. Its readings say so and leave the climb unbounded;
+// the sensor's mean alone draws no such pair.
+TEST_F(TileReading, OnADevelopedRawThePairIsDrawnAsTheSensorsNoiseAndRanksAStepNearTheBestFirst)
+{
+    FreeImage_Initialise(FALSE);
+    const validationset::Image scene = validationset::Filled(kW, kH, [](int x, int y, int c) {
+        return 12000.0 + 30000.0 * (0.5 + 0.5 * std::sin(0.006 * x * (c + 1) + 0.004 * y));
+    });
+    const syntheticraw::Camera& camera = syntheticraw::OwnCamera();
+    const validationset::Image cleanRaw = syntheticraw::DecodeRaw(syntheticraw::MosaicDng(scene, nullptr, camera));
+    const developedraw::Developed raw =
+        developedraw::Develop(scene, cleanRaw, syntheticraw::SensorNoiseCases()[2], camera);
+    ASSERT_FALSE(raw.noisy.empty());
+    ASSERT_EQ(raw.noisy.width, kW);
+    ASSERT_FALSE(raw.sensor.blocks.empty());
+    MP_SensorSigma meanOnly = raw.sensor;
+    meanOnly.blocks.clear();
+    const CTileReading white(raw.noisy.rgb.data(), kW, kH, meanOnly);
+    const CTileReading sensor(raw.noisy.rgb.data(), kW, kH, raw.sensor);
+    ASSERT_TRUE(sensor.Valid() && white.Valid());
+    EXPECT_FALSE(white.Sensor());
+    ASSERT_TRUE(sensor.Sensor());
+    std::vector<double> onSensor, onWhite, errors;
+    for (float strength : {0.1f, 0.2f, 0.3f, 0.45f, 0.6f, 1.0f}) {
+        pp.m_vecOperators = {Active(LumHD(strength, 0.223f, 100.0f))};
+        IsoLadder::SStepReading r, w;
+        ASSERT_TRUE(sensor.Read(pp, r) && white.Read(pp, w));
+        EXPECT_TRUE(r.sensor && r.unbounded);
+        EXPECT_FALSE(w.sensor);
+        onSensor.push_back(r.distance);
+        onWhite.push_back(w.distance);
+        errors.push_back(Rms(Run(raw.noisy.rgb), raw.clean.rgb));
+    }
+    const auto first = [](const std::vector<double>& v) {
+        return size_t(std::min_element(v.begin(), v.end()) - v.begin());
+    };
+    const double best = errors[first(errors)];
+    EXPECT_LT(errors[first(onSensor)], 1.15 * best);
+    EXPECT_GT(errors[first(onWhite)], 1.5 * best);
 }
 
 // Blown blocks of the source are left out of the readings: a step leaves them as

@@ -105,6 +105,7 @@
 #include "pipeline/rawdevelop.h"
 #include "pipeline/tilereading.h"
 #include "support/cameranoise.h"
+#include "support/developedraw.h"
 #include "support/softphoto.h"
 #include "support/syntheticraw.h"
 #include "support/validationset.h"
@@ -254,40 +255,14 @@ struct SNoisy {
     MP_SensorSigma sensor = {}; // a RAW's sensor noise as the program reads it (ImageLoading::RawSensorNoise)
 };
 
-// The sensor's noise of a DNG in memory as the program reads it on opening the
-// file (ImageLoading::LoadDevelopedRaw), developed with `curve`.
-MP_SensorSigma SensorReading(const std::vector<uint8_t>& dng, const std::vector<uint16_t>& curve)
-{
-    FIBITMAP* mosaic = syntheticraw::LoadRaw(dng, RAW_UNPROCESSED);
-    FIBITMAP* linear = syntheticraw::LoadRaw(dng, RAW_DEFAULT);
-    const MP_SensorSigma out = MP_SensorSigmaOfBlocks(ImageLoading::RawSensorNoise(mosaic, linear, curve));
-    FreeImage_Unload(mosaic);
-    FreeImage_Unload(linear);
-    return out;
-}
-
-// A photo taken as a DNG and opened as the program opens a RAW: the development's
-// white level is the noisy photo's, and the clean photo (`cleanRaw`, its linear
-// decode, brought to the noisy decode's stretch) is developed at that level too,
-// so that the two differ by the noise only.
+// A photo taken as a DNG and opened as the program opens a RAW (developedraw::Develop).
 SNoisy DevelopedRaw(const validationset::Image& photo, const validationset::Image& cleanRaw,
                     const syntheticraw::SensorNoise& noise, const syntheticraw::Camera& camera)
 {
-    const std::vector<uint8_t> dng = syntheticraw::MosaicDng(photo, &noise, camera);
+    developedraw::Developed developed = developedraw::Develop(photo, cleanRaw, noise, camera);
     const char* label = &camera == &syntheticraw::OwnCamera() ? "raw" : "raw2";
-    SNoisy out{std::string(label) + noise.label, cleanRaw, syntheticraw::DecodeRaw(dng)};
-    if (out.clean.empty() || out.noisy.empty() || out.clean.rgb.size() != out.noisy.rgb.size()) {
-        out.noisy = {};
-        return out;
-    }
-    syntheticraw::MatchDecodeScale(out.clean, out.noisy);
-    const std::vector<uint16_t> curve =
-        ImageLoading::RawToneCurve(ImageLoading::RawWhiteLevel(out.noisy.rgb.data(), out.noisy.rgb.size() / 3));
-    out.sensor = SensorReading(dng, curve);
-    for (validationset::Image* image : {&out.clean, &out.noisy})
-        for (uint16_t& v : image->rgb)
-            v = curve[v];
-    return out;
+    return {std::string(label) + noise.label, std::move(developed.clean), std::move(developed.noisy),
+            std::move(developed.sensor)};
 }
 
 // With --raw or --camera, --jpeg and --correlated do not apply: the sensor's cases are taken.
@@ -347,9 +322,22 @@ void PrintRoad(const SCase& c, const validationset::Image& noisy, const validati
         const double truth = validationset::NoiseOnFlat(noisy, clean).rms;
         const AutomaticDenoise::SSourceReading held =
             AutomaticDenoise::ReadSource(noisy.width, noisy.height, noisy.rgb.data(), sensor);
-        std::fprintf(stderr, "SENSOR %s true %.1f sensor %.3f held %.3f shared %d\n", c.name.c_str(), truth,
-                     double(sensor.sigma) / truth, double(held.noise) / double(MP_NoiseValueOfSigma(float(truth))),
-                     held.shared ? 1 : 0);
+        // The carry block by block against the noise at every pixel that is not clipped.
+        double carried = 0.0, error = 0.0;
+        for (int y = 0; y < noisy.height; ++y)
+            for (int x = 0; x < noisy.width; ++x)
+                for (int k = 0; k < 3; ++k) {
+                    const size_t i = (size_t(y) * size_t(noisy.width) + size_t(x)) * 3 + size_t(k);
+                    if (clean.rgb[i] == 0 || clean.rgb[i] == 65535)
+                        continue;
+                    const double d = double(noisy.rgb[i]) - double(clean.rgb[i]), s = sensor.At(x, y);
+                    error += d * d;
+                    carried += s * s;
+                }
+        std::fprintf(stderr, "SENSOR %s true %.1f sensor %.3f held %.3f shared %d blocks over every pixel %.3f\n",
+                     c.name.c_str(), truth, double(sensor.sigma) / truth,
+                     double(held.noise) / double(MP_NoiseValueOfSigma(float(truth))), held.shared ? 1 : 0,
+                     error > 0.0 ? std::sqrt(carried / error) : 0.0);
     }
     const int best = int(std::max_element(c.psnr.begin(), c.psnr.end()) - c.psnr.begin());
     std::fprintf(stderr, "ROAD %s kept ISO %d %.2f best ISO %d %.2f gap %.2f input %.2f%s\n", c.name.c_str(),
@@ -387,10 +375,12 @@ bool Measure(const LadderRun::Ladder& percent, const validationset::PhotoInfo& i
             sourcePeak = read.peak;
         }
         const double input = validationset::Psnr(noisy.rgb, clean.rgb);
-        const CTileReading tiles(noisy.rgb.data(), noisy.width, noisy.height);
+        const CTileReading tiles(noisy.rgb.data(), noisy.width, noisy.height, one.sensor);
         if (tiles.JpegFactor() > 0.0)
             std::fprintf(stderr, "%s %s: a JPEG's pair, drawn at %.2f times the bands' sigma\n", info.name,
                          label.c_str(), tiles.JpegFactor());
+        if (tiles.Sensor())
+            std::fprintf(stderr, "%s %s: a pair drawn as the sensor's noise\n", info.name, label.c_str());
         if (tiles.SharedBlur() > 0.0)
             std::fprintf(stderr, "%s %s: a pair of shared noise, blurred by [%.2f 1 %.2f]\n", info.name, label.c_str(),
                          tiles.SharedBlur(), tiles.SharedBlur());
@@ -430,10 +420,11 @@ bool Measure(const LadderRun::Ladder& percent, const validationset::PhotoInfo& i
             c.psnr[size_t(k)] = validationset::Psnr(out.rgb, clean.rgb);
             c.value[size_t(k)] = tiled ? percent[size_t(k)]->MeasureOnTiles(noisy.rgb.data(), noisy.width, noisy.height)
                                        : NoiseValue(out.width, out.height, out.rgb);
-            std::printf("%s\t%s\t%s\t%.6f\t%.3f\t%d\t%.3f\t%.6f\t%.6f\t%.6f\t%.6f\t%.8f\t%.3f\t%d\t%d\t%d\t%.5f\t%.5f\n", info.name,
-                        half, label.c_str(), double(source), input, k, c.psnr[size_t(k)], double(c.value[size_t(k)]),
-                        double(sourcePeak), double(PeakValue(out.width, out.height, out.rgb)), r.removed, r.distance,
-                        r.estimate, r.unbounded ? 1 : 0, r.shared ? 1 : 0, r.unsure ? 1 : 0, r.left, r.structure);
+            std::printf("%s\t%s\t%s\t%.6f\t%.3f\t%d\t%.3f\t%.6f\t%.6f\t%.6f\t%.6f\t%.8f\t%.3f\t%d\t%d\t%d\t%.5f\t%.5f\t%d\n",
+                        info.name, half, label.c_str(), double(source), input, k, c.psnr[size_t(k)],
+                        double(c.value[size_t(k)]), double(sourcePeak),
+                        double(PeakValue(out.width, out.height, out.rgb)), r.removed, r.distance, r.estimate, r.unbounded ? 1 : 0, r.shared ? 1 : 0, r.unsure ? 1 : 0,
+                        r.left, r.structure, r.sensor ? 1 : 0);
         }
         if (std::getenv("WALKTUNE_ROAD"))
             PrintRoad(c, noisy, clean, one.sensor);
@@ -458,17 +449,18 @@ bool Replay(const char* path, std::vector<SCase>& cases)
         float source = 0.0f, value = 0.0f, peak = 0.0f, resultPeak = 0.0f;
         double input = 0.0, psnr = 0.0;
         IsoLadder::SStepReading r;
-        int k = 0, unbounded = 0, shared = 0, unsure = 0;
+        int k = 0, unbounded = 0, shared = 0, unsure = 0, sensor = 0;
         // Lines of runs before the JPEG's pair have no last field: a bounded white pair.
         if (line[0] == '#' ||
-            std::sscanf(line, "%127s %15s %15s %f %lf %d %lf %f %f %f %lf %lf %lf %d %d %d %lf %lf", photo, half, noise,
-                        &source, &input, &k, &psnr, &value, &peak, &resultPeak, &r.removed, &r.distance, &r.estimate,
-                        &unbounded, &shared, &unsure, &r.left, &r.structure) < 13 ||
+            std::sscanf(line, "%127s %15s %15s %f %lf %d %lf %f %f %f %lf %lf %lf %d %d %d %lf %lf %d", photo, half,
+                        noise, &source, &input, &k, &psnr, &value, &peak, &resultPeak, &r.removed, &r.distance,
+                        &r.estimate, &unbounded, &shared, &unsure, &r.left, &r.structure, &sensor) < 13 ||
             k < 0 || k >= IsoLadder::STEPS)
             continue;
         r.unbounded = unbounded != 0;
         r.shared = shared != 0;
         r.unsure = unsure != 0;
+        r.sensor = sensor != 0;
         const std::string name = std::string(photo) + " " + noise;
         if (k == 0 || cases.empty() || cases.back().name != name)
             cases.push_back(SCase{name, input, source, peak, {}, {}, {}});

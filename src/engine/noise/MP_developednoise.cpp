@@ -228,8 +228,27 @@ MP_SensorSigma MP_SensorSigmaOfBlocks(const std::vector<MP_DevelopedNoiseBlock>&
         squares += double(b.sigma) * double(b.sigma);
     }
     out.sigma = float(std::sqrt(squares / double(sigmas.size())));
+    int rows = 0;
+    for (const MP_DevelopedNoiseBlock& b : blocks) {
+        out.columns = std::max(out.columns, b.x / MP_DEVELOPED_BLOCK + 1);
+        rows = std::max(rows, b.y / MP_DEVELOPED_BLOCK + 1);
+    }
+    out.blocks.assign(size_t(out.columns) * size_t(rows), 0.0f);
+    for (const MP_DevelopedNoiseBlock& b : blocks)
+        out.blocks[size_t(b.y / MP_DEVELOPED_BLOCK) * size_t(out.columns) + size_t(b.x / MP_DEVELOPED_BLOCK)] = b.sigma;
     const size_t at = std::min(sigmas.size() - 1, size_t(double(sigmas.size()) * (1.0 - MP_NOISE_PEAK_SHARE)));
     std::nth_element(sigmas.begin(), sigmas.begin() + std::ptrdiff_t(at), sigmas.end());
     out.peak = std::max(out.sigma, sigmas[at]);
     return out;
+}
+
+float MP_SensorSigma::At(int x, int y) const
+{
+    if (columns <= 0 || blocks.empty())
+        return sigma;
+    const int rows = int(blocks.size() / size_t(columns));
+    const int bx = std::clamp(x / MP_DEVELOPED_BLOCK, 0, columns - 1);
+    const int by = std::clamp(y / MP_DEVELOPED_BLOCK, 0, rows - 1);
+    const float own = blocks[size_t(by) * size_t(columns) + size_t(bx)];
+    return own > 0.0f ? own : sigma;
 }

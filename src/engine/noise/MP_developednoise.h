@@ -42,11 +42,19 @@ std::vector<MP_DevelopedNoiseBlock> MP_DevelopedSensorNoise(const MP_SensorNoise
                                                             unsigned white, const uint16_t* linear, long linearStride,
                                                             const uint16_t* curve);
 
-// The developed noise over the blocks: their root mean square, and the sigma that
-// only MP_NOISE_PEAK_SHARE of them pass (the noisiest brightnesses). Zero with
-// fewer than MP_SENSOR_LEAST_BLOCKS blocks.
+// The developed noise over the blocks: their root mean square, the sigma that
+// only MP_NOISE_PEAK_SHARE of them pass (the noisiest brightnesses), and each
+// block's own, laid out as the blocks lie on the photo. Zero and empty with fewer
+// than MP_SENSOR_LEAST_BLOCKS blocks.
 constexpr size_t MP_SENSOR_LEAST_BLOCKS = 16;
 struct MP_SensorSigma {
     float sigma = 0.0f, peak = 0.0f;
+    // Each MP_DEVELOPED_BLOCK block's sigma, row by row from the photo's top left,
+    // `columns` a row; 0 where the block was not read. Empty where not carried.
+    int columns = 0;
+    std::vector<float> blocks;
+    // The sigma at pixel (x, y): its block's (past the last ones, the nearest's),
+    // or `sigma` where that block was not read or none is carried.
+    float At(int x, int y) const;
 };
 MP_SensorSigma MP_SensorSigmaOfBlocks(const std::vector<MP_DevelopedNoiseBlock>& blocks);

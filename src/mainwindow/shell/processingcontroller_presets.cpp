@@ -226,10 +226,15 @@ std::function<bool(CPostProcessing&, IsoLadder::SStepReading&)> CProcessingContr
     const unsigned short* buffer = WorkingBuffer(&w, &h);
     if (!series || !buffer || Services::Options()->IsPreviewBuffer())
         return {};
+    // A single photo's working buffer holds its pixels as developed; a merge's holds
+    // noise none of its sensors left alone.
+    const CExposure* master = series->m_pMaster;
+    const bool single = series->m_vecExposures.size() == 1 && master && int(master->m_uiWidth) == w &&
+                        int(master->m_uiHeight) == h;
     std::shared_ptr<const CTileReading> reading;
     {
         std::lock_guard<std::recursive_mutex> lock(CPostProcessing::BufferLock());
-        reading = std::make_shared<const CTileReading>(buffer, w, h);
+        reading = std::make_shared<const CTileReading>(buffer, w, h, single ? master->m_SensorNoise : MP_SensorSigma{});
     }
     if (!reading->Valid())
         return {};

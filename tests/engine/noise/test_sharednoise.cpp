@@ -6,11 +6,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <random>
 #include <vector>
 
 #include "engine/noise/MP_noiselevel.h"
 #include "engine/noise/MP_sharednoise.h"
+#include "engine/noise/blurrednoise.h"
 #include "engine/engine_fixture.h"
 #include "support/validationset.h"
 
@@ -21,31 +21,7 @@ constexpr double kSigma = 2000.0;
 
 // A grey of 30000 with noise of kSigma blurred by [t 1 t] along rows and columns
 // and scaled back to its sigma (t = 0: white).
-std::vector<uint16_t> Noisy(double t)
-{
-    std::mt19937 rng(7u);
-    std::normal_distribution<double> unit(0.0, 1.0);
-    const size_t n = size_t(kSide) * kSide * 3;
-    std::vector<double> z(n), rows(n);
-    for (double& v : z)
-        v = unit(rng);
-    const auto at = [](int x, int y, int c) {
-        return (size_t(std::clamp(y, 0, kSide - 1)) * kSide + size_t(std::clamp(x, 0, kSide - 1))) * 3 + size_t(c);
-    };
-    for (int y = 0; y < kSide; ++y)
-        for (int x = 0; x < kSide; ++x)
-            for (int c = 0; c < 3; ++c)
-                rows[at(x, y, c)] = t * z[at(x - 1, y, c)] + z[at(x, y, c)] + t * z[at(x + 1, y, c)];
-    std::vector<uint16_t> out(n);
-    for (int y = 0; y < kSide; ++y)
-        for (int x = 0; x < kSide; ++x)
-            for (int c = 0; c < 3; ++c) {
-                const double noise =
-                    (t * rows[at(x, y - 1, c)] + rows[at(x, y, c)] + t * rows[at(x, y + 1, c)]) / (1.0 + 2.0 * t * t);
-                out[at(x, y, c)] = uint16_t(std::lround(30000.0 + kSigma * noise));
-            }
-    return out;
-}
+std::vector<uint16_t> Noisy(double t) { return noisetest::BlurredNoise(kSide, kSigma, t, 0.0, 7u); }
 
 TEST(SharedNoise, TheScalesReadWhatTheBlurLeavesAndTheirRatioFindsItBack)
 {
