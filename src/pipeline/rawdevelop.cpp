@@ -96,7 +96,7 @@ void ApplyCurve(FIBITMAP* bitmap, const std::vector<uint16_t>& curve)
 }
 
 constexpr const char* SENSOR_NOISE_KEY = "SensorNoise";
-// The blocks' sigmas, as an array of floats; their row's length is in the text above.
+// The blocks' channels' sigmas, as an array of floats; how many blocks a row is in the text above.
 constexpr const char* SENSOR_BLOCKS_KEY = "SensorNoiseBlocks";
 
 } // namespace
@@ -184,7 +184,7 @@ void SetSensorNoise(FIBITMAP* bitmap, const MP_SensorSigma& sensor)
         return;
     }
     const bool blocks =
-        sensor.columns > 0 && !sensor.blocks.empty() && sensor.blocks.size() % size_t(sensor.columns) == 0;
+        sensor.columns > 0 && !sensor.blocks.empty() && sensor.blocks.size() % (3 * size_t(sensor.columns)) == 0;
     char text[64];
     std::snprintf(text, sizeof text, "%.4f %.4f %d", double(sensor.sigma), double(sensor.peak),
                   blocks ? sensor.columns : 0);
@@ -221,7 +221,7 @@ MP_SensorSigma SensorNoiseOf(FIBITMAP* bitmap)
     if (read < 3 || columns <= 0 || !FreeImage_GetMetadata(FIMD_CUSTOM, bitmap, SENSOR_BLOCKS_KEY, &blocks) ||
         !blocks || FreeImage_GetTagType(blocks) != FIDT_FLOAT || !FreeImage_GetTagValue(blocks) ||
         FreeImage_GetTagLength(blocks) != FreeImage_GetTagCount(blocks) * sizeof(float) ||
-        FreeImage_GetTagCount(blocks) % DWORD(columns) != 0)
+        FreeImage_GetTagCount(blocks) % (3 * DWORD(columns)) != 0)
         return out;
     const auto* values = static_cast<const float*>(FreeImage_GetTagValue(blocks));
     std::vector<float> sigmas(values, values + FreeImage_GetTagCount(blocks));

@@ -228,13 +228,12 @@ void CTileReading::SensorDraw(const MP_NoiseShape& shape, const MP_SensorSigma& 
                             filtered[c] += k * double(p[c]);
                     }
                 }
-                const double sigma =
-                    SENSOR_PAIR_SIZE * double(sensor.At(m_Source.sourceX[size_t(x)], m_Source.sourceY[size_t(y)]));
+                const int sx = m_Source.sourceX[size_t(x)], sy = m_Source.sourceY[size_t(y)];
                 for (int c = 0; c < 3; ++c) {
                     double mixed = 0.0;
                     for (int k = 0; k <= c; ++k)
                         mixed += double(shape.mix[c][k]) * filtered[k];
-                    d[index(x, y, c)] = float(sigma * mixed);
+                    d[index(x, y, c)] = float(SENSOR_PAIR_SIZE * double(sensor.At(sx, sy, c)) * mixed);
                 }
             }
     });

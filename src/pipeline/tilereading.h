@@ -29,11 +29,13 @@
 //   than fine, MP_sharednoise.h): white noise blurred as the ratio says, at the
 //   bands' sigma raised to the whole, and Sigma is the whole sigma;
 // - a camera RAW the program developed itself carries its sensor's noise as the
-//   development left it, block by block (MP_SensorSigma): white draws shaped as
-//   the flat blocks' noise is, between neighbours and channels (MP_noiseshape.h),
-//   each value at SENSOR_PAIR_SIZE times its block's sigma. That noise is no
-//   single sigma's: the fine scale reads less than half of it and texture lifts
-//   the bands, so a pair sized by either ranks weak steps first. Its readings
+//   development left it, block by block and channel by channel (MP_SensorSigma):
+//   white draws shaped as the flat blocks' noise is, between neighbours and
+//   channels (MP_noiseshape.h), each value at SENSOR_PAIR_SIZE times its block's
+//   sigma of its channel (the white balance and the colour matrix leave each
+//   channel its own). That noise is no single sigma's: the fine scale reads less
+//   than half of it and texture lifts the bands, so a pair sized by either ranks
+//   weak steps first. Its readings
 //   (SStepReading::sensor) leave the climb unbounded by the removed share, and the
 //   distances decide, downwards too;
 // - noise coarser than any of these (binned more than UNSURE_RATIO times the fine
@@ -130,7 +132,7 @@ private:
     // at the bands' sigma raised from the fine scale's reading to the whole.
     void SharedDraw(double t, std::vector<float>& d) const;
     // Unit white draws shaped as shape says, each value at SENSOR_PAIR_SIZE times
-    // the sensor's sigma at its pixel of the source.
+    // the sensor's sigma of its channel at its pixel of the source.
     void SensorDraw(const MP_NoiseShape& shape, const MP_SensorSigma& sensor, std::vector<float>& d) const;
     // The input y + a d and the reference y - d / a of the drawn noise d.
     void PairOf(const std::vector<float>& d);

@@ -94,14 +94,16 @@ TEST(RawSensorNoise, TheDevelopmentsCarryReadsTheDecodesNoise)
     EXPECT_EQ(ImageLoading::SensorNoiseOf(developed).sigma, 0.0f);
     ImageLoading::SetSensorNoise(developed, carried);
     EXPECT_NEAR(ImageLoading::SensorNoiseOf(developed).sigma, carried.sigma, 1e-3);
-    // Its blocks too, each pixel reading its own block's sigma.
+    // Its blocks too, each pixel reading its own block's channels.
     const MP_SensorSigma back = ImageLoading::SensorNoiseOf(developed);
     ASSERT_GT(carried.columns, 1);
     EXPECT_EQ(back.columns, carried.columns);
     EXPECT_EQ(back.blocks, carried.blocks);
-    EXPECT_EQ(back.At(MP_DEVELOPED_BLOCK + 1, 2 * MP_DEVELOPED_BLOCK), carried.blocks[size_t(2 * carried.columns + 1)]);
+    const size_t block = size_t(2 * carried.columns + 1);
+    for (int c = 0; c < 3; ++c)
+        EXPECT_EQ(back.At(MP_DEVELOPED_BLOCK + 1, 2 * MP_DEVELOPED_BLOCK, c), carried.blocks[3 * block + size_t(c)]);
     // Past the last block the nearest one's.
-    EXPECT_EQ(back.At(1 << 20, 0), carried.blocks[size_t(carried.columns - 1)]);
+    EXPECT_EQ(back.At(1 << 20, 0, 2), carried.blocks[3 * size_t(carried.columns - 1) + 2]);
     // Blocks that do not fill their rows are not carried; the mean still is.
     MP_SensorSigma torn = carried;
     torn.blocks.pop_back();

@@ -330,7 +330,7 @@ void PrintRoad(const SCase& c, const validationset::Image& noisy, const validati
                     const size_t i = (size_t(y) * size_t(noisy.width) + size_t(x)) * 3 + size_t(k);
                     if (clean.rgb[i] == 0 || clean.rgb[i] == 65535)
                         continue;
-                    const double d = double(noisy.rgb[i]) - double(clean.rgb[i]), s = sensor.At(x, y);
+                    const double d = double(noisy.rgb[i]) - double(clean.rgb[i]), s = sensor.At(x, y, k);
                     error += d * d;
                     carried += s * s;
                 }

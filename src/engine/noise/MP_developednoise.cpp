@@ -179,7 +179,7 @@ std::vector<MP_DevelopedNoiseBlock> MP_DevelopedSensorNoise(const MP_SensorNoise
         const int bx = (i % columns) * SIDE, by = (i / columns) * SIDE;
         // Every other pixel, its level the mean of its 3 x 3 neighbours: a noisy
         // pixel's own value would put the noise into the curve twice.
-        double variance = 0.0, brightness = 0.0;
+        double variance[3] = {0.0, 0.0, 0.0}, brightness = 0.0;
         int n = 0;
         for (int y = by + 1; y < by + SIDE - 1; y += 2)
             for (int x = bx + 1; x < bx + SIDE - 1; x += 2) {
@@ -205,14 +205,18 @@ std::vector<MP_DevelopedNoiseBlock> MP_DevelopedSensorNoise(const MP_SensorNoise
                     for (int a = 0; a < 3; ++a)
                         for (int b = 0; b < 3; ++b)
                             linearVariance += matrix[c][a] * matrix[c][b] * shared[a][b];
-                    variance += DevelopedVariance(curve, mu[c], std::sqrt(std::max(0.0, linearVariance)));
+                    variance[c] += DevelopedVariance(curve, mu[c], std::sqrt(std::max(0.0, linearVariance)));
                     brightness += curve[std::clamp(std::lround(mu[c]), 0L, 65535L)];
                 }
                 ++n;
             }
-        return n > 0 ? std::optional<MP_DevelopedNoiseBlock>(MP_DevelopedNoiseBlock{
-                           float(brightness / (3.0 * n)), float(std::sqrt(variance / (3.0 * n))), bx, by})
-                     : std::nullopt;
+        if (n == 0)
+            return std::optional<MP_DevelopedNoiseBlock>();
+        MP_DevelopedNoiseBlock block{float(brightness / (3.0 * n)),
+                                     float(std::sqrt((variance[0] + variance[1] + variance[2]) / (3.0 * n))), bx, by};
+        for (int c = 0; c < 3; ++c)
+            block.channel[c] = float(std::sqrt(variance[c] / n));
+        return std::optional<MP_DevelopedNoiseBlock>(block);
     });
 }
 
@@ -233,22 +237,24 @@ MP_SensorSigma MP_SensorSigmaOfBlocks(const std::vector<MP_DevelopedNoiseBlock>&
         out.columns = std::max(out.columns, b.x / MP_DEVELOPED_BLOCK + 1);
         rows = std::max(rows, b.y / MP_DEVELOPED_BLOCK + 1);
     }
-    out.blocks.assign(size_t(out.columns) * size_t(rows), 0.0f);
-    for (const MP_DevelopedNoiseBlock& b : blocks)
-        out.blocks[size_t(b.y / MP_DEVELOPED_BLOCK) * size_t(out.columns) + size_t(b.x / MP_DEVELOPED_BLOCK)] = b.sigma;
+    out.blocks.assign(3 * size_t(out.columns) * size_t(rows), 0.0f);
+    for (const MP_DevelopedNoiseBlock& b : blocks) {
+        const size_t at = size_t(b.y / MP_DEVELOPED_BLOCK) * size_t(out.columns) + size_t(b.x / MP_DEVELOPED_BLOCK);
+        std::copy(b.channel, b.channel + 3, out.blocks.begin() + std::ptrdiff_t(3 * at));
+    }
     const size_t at = std::min(sigmas.size() - 1, size_t(double(sigmas.size()) * (1.0 - MP_NOISE_PEAK_SHARE)));
     std::nth_element(sigmas.begin(), sigmas.begin() + std::ptrdiff_t(at), sigmas.end());
     out.peak = std::max(out.sigma, sigmas[at]);
     return out;
 }
 
-float MP_SensorSigma::At(int x, int y) const
+float MP_SensorSigma::At(int x, int y, int c) const
 {
-    if (columns <= 0 || blocks.empty())
+    if (columns <= 0 || blocks.size() < 3 * size_t(columns) || c < 0 || c > 2)
         return sigma;
-    const int rows = int(blocks.size() / size_t(columns));
+    const int rows = int(blocks.size() / (3 * size_t(columns)));
     const int bx = std::clamp(x / MP_DEVELOPED_BLOCK, 0, columns - 1);
     const int by = std::clamp(y / MP_DEVELOPED_BLOCK, 0, rows - 1);
-    const float own = blocks[size_t(by) * size_t(columns) + size_t(bx)];
+    const float own = blocks[3 * (size_t(by) * size_t(columns) + size_t(bx)) + size_t(c)];
     return own > 0.0f ? own : sigma;
 }

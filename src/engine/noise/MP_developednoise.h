@@ -24,10 +24,11 @@ struct MP_DemosaicNoise {
 
 // One block of the developed photo: its brightness ((R + G + B) / 3 through the
 // curve) and its noise's sigma, the root mean square over its pixels and channels
-// on the 16-bit scale of the developed photo.
+// on the 16-bit scale of the developed photo, and each channel's own over its pixels.
 struct MP_DevelopedNoiseBlock {
     float brightness, sigma;
     int x = 0, y = 0;
+    float channel[3] = {0.0f, 0.0f, 0.0f};
 };
 
 constexpr int MP_DEVELOPED_BLOCK = 2 * MP_SENSOR_BLOCK;
@@ -44,17 +45,18 @@ std::vector<MP_DevelopedNoiseBlock> MP_DevelopedSensorNoise(const MP_SensorNoise
 
 // The developed noise over the blocks: their root mean square, the sigma that
 // only MP_NOISE_PEAK_SHARE of them pass (the noisiest brightnesses), and each
-// block's own, laid out as the blocks lie on the photo. Zero and empty with fewer
-// than MP_SENSOR_LEAST_BLOCKS blocks.
+// block's channels' own, laid out as the blocks lie on the photo. Zero and empty
+// with fewer than MP_SENSOR_LEAST_BLOCKS blocks.
 constexpr size_t MP_SENSOR_LEAST_BLOCKS = 16;
 struct MP_SensorSigma {
     float sigma = 0.0f, peak = 0.0f;
-    // Each MP_DEVELOPED_BLOCK block's sigma, row by row from the photo's top left,
-    // `columns` a row; 0 where the block was not read. Empty where not carried.
+    // Each MP_DEVELOPED_BLOCK block's sigma of red, green and blue, block after
+    // block row by row from the photo's top left, `columns` blocks a row; 0 where
+    // the block was not read. Empty where not carried.
     int columns = 0;
     std::vector<float> blocks;
-    // The sigma at pixel (x, y): its block's (past the last ones, the nearest's),
-    // or `sigma` where that block was not read or none is carried.
-    float At(int x, int y) const;
+    // The sigma of channel c at pixel (x, y): its block's (past the last ones, the
+    // nearest's), or `sigma` where that block was not read or none is carried.
+    float At(int x, int y, int c) const;
 };
 MP_SensorSigma MP_SensorSigmaOfBlocks(const std::vector<MP_DevelopedNoiseBlock>& blocks);
