@@ -45,7 +45,8 @@ float WalkTarget(ELevel level, float sourceNoise);
 // that bound is still climbed where its distance falls by more than gain times the
 // share it adds: a clear gain is noise still there. Where the climb does not move,
 // the walk's own step may lie past the best, and the walk goes one step down where
-// that step reads a smaller distance. Unbounded readings (a JPEG's pair, tiles
+// that step reads a smaller distance (on a RAW's sensor pair, as far as the
+// distances fall: SStepReading::sensor). Unbounded readings (a JPEG's pair, tiles
 // without texture) are not bounded by the removed share; on shared readings (a
 // camera's JPEG, whose distances rank weak steps first) the climb rises to the step
 // of sharedRise times the source's noise (SStepReading::source) without reading the

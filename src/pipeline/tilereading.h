@@ -88,7 +88,7 @@ public:
     // oracle pair (a second draw of the same sensor's noise, developed alike) found
     // the best step on 19 of the RAW set's 24 tune cases, 0.9 times it on 14; the
     // carry reads a little low on smooth photos. Chosen on the own camera's tune
-    // photos among 1.0, 1.15 and 1.3 (tests/tuning/NOTES.md).
+    // photos among 1.0 to 1.3 (tests/tuning/NOTES.md).
     static constexpr double SENSOR_PAIR_SIZE = 1.15;
 
     // Lays out the tiles of source (width x height RGB48, which must outlive this
