@@ -23,9 +23,7 @@ namespace ResultCheck {
 constexpr double FLAT_SHARE = 0.25;
 
 // A block of a mosaic: its pixel origin.
-struct SBlock {
-    int x, y;
-};
+using SBlock = MP_BlockOrigin;
 
 // The blocks of regions (over a mosaic of width pixels a row) for which keep says
 // yes, and the flat ones among them with their source variances.

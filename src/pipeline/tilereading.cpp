@@ -114,10 +114,8 @@ CTileReading::CTileReading(const unsigned short* source, int width, int height, 
     // blocks show; with too few of them the pairs below are drawn.
     if (!sensor.blocks.empty() && m_Source.sourceX.size() == size_t(m_Source.width) &&
         m_Source.sourceY.size() == size_t(m_Source.height)) {
-        std::vector<MP_BlockOrigin> flat;
-        for (const ResultCheck::SBlock& b : m_Blocks.Flat())
-            flat.push_back({b.x, b.y});
-        if (const MP_NoiseShape shape = MP_ReadNoiseShape(m_Source.rgb.data(), m_Source.width, flat); shape.valid) {
+        const MP_NoiseShape shape = MP_ReadNoiseShape(m_Source.rgb.data(), m_Source.width, m_Blocks.Flat());
+        if (shape.valid) {
             std::vector<float> d(m_Source.rgb.size());
             SensorDraw(shape, sensor, d);
             m_bSensor = m_bUnbounded = true;

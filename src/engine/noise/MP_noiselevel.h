@@ -59,6 +59,10 @@ float MP_NoiseValueOfSigma(float sigma16);
 
 // The side of the blocks the estimates read, in pixels.
 constexpr int MP_NOISE_BLOCK = 16;
+// A block's top left pixel.
+struct MP_BlockOrigin {
+    int x, y;
+};
 // Whole 16 x 16 blocks of an RGB48 buffer: columns x rows blocks from pixel (x0, y0).
 // The mask reads one pixel around them, so x0 and y0 are at least 1 and the blocks
 // end a pixel before the buffer's edge; a region that does not fit is left out.

@@ -11,15 +11,12 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/noise/MP_noiselevel.h"
+
 constexpr int MP_NOISE_SHAPE_REACH = 3;
 constexpr int MP_NOISE_SHAPE_SIDE = 2 * MP_NOISE_SHAPE_REACH + 1;
 // The fewest flat blocks a shape is read on.
 constexpr size_t MP_NOISE_SHAPE_LEAST_BLOCKS = 8;
-
-// A block's top left pixel.
-struct MP_BlockOrigin {
-    int x, y;
-};
 
 struct MP_NoiseShape {
     bool valid = false;
