@@ -164,12 +164,18 @@ SSourceReading ReadDeveloped(int width, int height, const uint16_t* rgb)
     return reading;
 }
 
-SSourceReading WithinSensor(SSourceReading reading, const MP_SensorSigma& sensor)
+SSourceReading WithinSensor(SSourceReading reading, const MP_SensorSigma& sensor, float onFlat)
 {
     if (!(sensor.sigma > 0.0f) || !std::isfinite(reading.noise))
         return reading;
     reading.sensor = MP_NoiseValueOfSigma(sensor.sigma);
     reading.shared = reading.shared || SensorSharesItsNoise(reading.sensor);
+    if (onFlat > 0.0f) {
+        // The carry knows each block's noise; the photo says only where it is flat.
+        reading.noise = MP_NoiseValueOfSigma(onFlat);
+        reading.peak = std::max(reading.noise, std::min(reading.peak, MP_NoiseValueOfSigma(float(SENSOR_MOST * sensor.peak))));
+        return reading;
+    }
     const float least = MP_NoiseValueOfSigma(float(SENSOR_LEAST * sensor.sigma));
     reading.noise = std::min(reading.noise, MP_NoiseValueOfSigma(float(SENSOR_MOST * sensor.sigma)));
     reading.peak = std::max(reading.noise, std::min(reading.peak, MP_NoiseValueOfSigma(float(SENSOR_MOST * sensor.peak))));
@@ -185,7 +191,8 @@ SSourceReading WithinSensor(SSourceReading reading, const MP_SensorSigma& sensor
 
 SSourceReading ReadSource(int width, int height, const uint16_t* rgb, const MP_SensorSigma& sensor)
 {
-    return WithinSensor(ReadDeveloped(width, height, rgb), sensor);
+    const float onFlat = sensor.sigma > 0.0f ? MP_SensorSigmaOnFlat(sensor, width, height, rgb) : 0.0f;
+    return WithinSensor(ReadDeveloped(width, height, rgb), sensor, onFlat);
 }
 
 float SourceIso(const SSourceReading& source)

@@ -115,17 +115,18 @@ bool FewFlatReadAbove(const MP_SourceNoiseSigmas& blocks, const MP_FlatNoise& fl
 // lays the engine's denoise rectangles out on it for the result measures that follow.
 // A camera RAW the program developed itself carries its sensor's noise as the
 // development left it (`sensor`, read on the mosaic: MP_SensorSigmaOfBlocks; zero
-// for other photos), and the reading is held within SENSOR_LEAST and SENSOR_MOST
-// of it: on the developed photo a low ISO's fine texture passes for noise, and
-// the demosaicing hides half the noise from the fine scale, where the mosaic holds
-// each site's own. A reading lifted to it is marked shared, as the flat areas'
-// reading of shared noise is (SSourceReading::shared). So is every reading of a
-// RAW whose sensor's noise reaches SENSOR_SHARED_FROM (a sigma on the developed
-// photo's 16-bit scale): there the demosaiced noise outweighs the texture, and a
-// pair the climb reads white at the fine scale ranks weak steps first (the kite
-// at ISO 3200 kept ISO 2500 against 12800; chosen on the RAW set's tune half
-// between 713, where a textured photo at ISO 100 loses, and 1040, where one at ISO
-// 3200 gains; tests/tuning/NOTES.md). Where the tiles draw their pair as the
+// for other photos). Where it carries its blocks, their noise on the photo's flat
+// blocks is the reading (MP_SensorSigmaOnFlat): on the developed photo a low ISO's
+// fine texture passes for noise, and the demosaicing hides half the noise from the
+// fine scale, where the mosaic holds each site's own. Otherwise the reading is held
+// within SENSOR_LEAST and SENSOR_MOST of it, and one lifted to it is marked shared,
+// as the flat areas' reading of shared noise is (SSourceReading::shared). So is
+// every reading of a RAW whose sensor's noise reaches SENSOR_SHARED_FROM (a sigma
+// on the developed photo's 16-bit scale): there the demosaiced noise outweighs the
+// texture, and a pair the climb reads white at the fine scale ranks weak steps
+// first (the kite at ISO 3200 kept ISO 2500 against 12800; chosen on the RAW set's
+// tune half between 713, where a textured photo at ISO 100 loses, and 1040, where
+// one at ISO 3200 gains; tests/tuning/NOTES.md). Where the tiles draw their pair as the
 // sensor's noise (CTileReading::Sensor), the marks do not hold: that pair's
 // distances rank the steps; the marks serve where it cannot be drawn.
 constexpr double SENSOR_LEAST = 0.8, SENSOR_MOST = 1.25;

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/noise/MP_blockplane.h"
+
 namespace ResultCheck {
 namespace {
 
@@ -40,25 +42,9 @@ void BlockEnergies(const uint16_t* source, const uint16_t* result, int width, SB
 
 double PlaneVariance(const uint16_t* rgb, int width, SBlock at)
 {
-    // On a full square grid the centred coordinates are orthogonal: the plane's
-    // part of the variance is each slope's own.
-    constexpr double mid = (kB - 1) / 2.0;
-    constexpr double uu = kB * kB * (kB * kB - 1) / 12.0;
     double total = 0.0;
-    for (int c = 0; c < 3; ++c) {
-        double sum = 0.0, sum2 = 0.0, su = 0.0, sv = 0.0;
-        for (int y = 0; y < kB; ++y)
-            for (int x = 0; x < kB; ++x) {
-                const double v = double(At(rgb, width, at.x + x, at.y + y)[c]);
-                sum += v;
-                sum2 += v * v;
-                su += v * (x - mid);
-                sv += v * (y - mid);
-            }
-        const double n = kB * kB;
-        const double residual = sum2 - sum * sum / n - su * su / uu - sv * sv / uu;
-        total += std::max(0.0, residual) / (n - 3.0);
-    }
+    for (int c = 0; c < 3; ++c)
+        total += MP_BlockPlaneVariance(rgb, width, at, c);
     return total / 3.0;
 }
 

@@ -138,7 +138,7 @@ TEST(AutomaticDenoiseSource, ARawsSensorReadingBoundsTheKeptStep)
 
 // A RAW's sensor reading holds the source's within SENSOR_LEAST ... SENSOR_MOST of
 // it: the same grey read with a sensor far below, far above and close to what the
-// photo reads.
+// photo reads; carried block by block, it is the reading.
 TEST(AutomaticDenoiseSource, ARawsSensorReadingHoldsTheSourceNearIt)
 {
     const int w = 320, h = 240;
@@ -151,7 +151,7 @@ TEST(AutomaticDenoiseSource, ARawsSensorReadingHoldsTheSourceNearIt)
     const AutomaticDenoise::SSourceReading alone = AutomaticDenoise::ReadSource(w, h, grey.data());
     const float sigma = alone.noise / MP_NoiseValueOfSigma(1.0f); // the noise value is linear in sigma
     auto read = [&](float sensor) {
-        return AutomaticDenoise::ReadSource(w, h, grey.data(), MP_SensorSigma{sensor, sensor});
+        return AutomaticDenoise::ReadSource(w, h, grey.data(), MP_SensorSigma{sensor, sensor, 0, {}});
     };
     // Texture read as noise: the sensor says a third of it.
     const AutomaticDenoise::SSourceReading texture = read(sigma / 3.0f);
@@ -167,6 +167,12 @@ TEST(AutomaticDenoiseSource, ARawsSensorReadingHoldsTheSourceNearIt)
     const AutomaticDenoise::SSourceReading near = read(sigma);
     EXPECT_FLOAT_EQ(near.noise, alone.noise);
     EXPECT_EQ(near.shared, alone.shared);
+    // Carried block by block, the sensor's noise where the photo is flat is the
+    // reading, however far the photo's own lies from it.
+    MP_SensorSigma carried{sigma / 3.0f, sigma / 3.0f, w / MP_DEVELOPED_BLOCK, {}};
+    carried.blocks.assign(3 * size_t(carried.columns) * size_t(h / MP_DEVELOPED_BLOCK), sigma / 3.0f);
+    EXPECT_FLOAT_EQ(AutomaticDenoise::ReadSource(w, h, grey.data(), carried).noise,
+                    MP_NoiseValueOfSigma(sigma / 3.0f));
     ASSERT_LT(sigma, AutomaticDenoise::SENSOR_SHARED_FROM);
     ASSERT_FALSE(alone.shared);
 
@@ -181,7 +187,7 @@ TEST(AutomaticDenoiseSource, ARawsSensorReadingHoldsTheSourceNearIt)
     const float strongSigma = strong.noise / MP_NoiseValueOfSigma(1.0f);
     ASSERT_GE(strongSigma, AutomaticDenoise::SENSOR_SHARED_FROM);
     const AutomaticDenoise::SSourceReading confirmed =
-        AutomaticDenoise::ReadSource(w, h, noisy.data(), MP_SensorSigma{strongSigma, strongSigma});
+        AutomaticDenoise::ReadSource(w, h, noisy.data(), MP_SensorSigma{strongSigma, strongSigma, 0, {}});
     EXPECT_FLOAT_EQ(confirmed.noise, strong.noise);
     EXPECT_FALSE(strong.shared);
     EXPECT_TRUE(confirmed.shared);

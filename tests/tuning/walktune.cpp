@@ -334,8 +334,10 @@ void PrintRoad(const SCase& c, const validationset::Image& noisy, const validati
                     error += d * d;
                     carried += s * s;
                 }
-        std::fprintf(stderr, "SENSOR %s true %.1f sensor %.3f held %.3f shared %d blocks over every pixel %.3f\n",
-                     c.name.c_str(), truth, double(sensor.sigma) / truth,
+        const double onFlat = MP_SensorSigmaOnFlat(sensor, noisy.width, noisy.height, noisy.rgb.data());
+        std::fprintf(stderr,
+                     "SENSOR %s true %.1f sensor %.3f on flat %.3f held %.3f shared %d blocks over every pixel %.3f\n",
+                     c.name.c_str(), truth, double(sensor.sigma) / truth, onFlat / truth,
                      double(held.noise) / double(MP_NoiseValueOfSigma(float(truth))), held.shared ? 1 : 0,
                      error > 0.0 ? std::sqrt(carried / error) : 0.0);
     }

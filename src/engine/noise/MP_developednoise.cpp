@@ -1,5 +1,7 @@
 #include "engine/noise/MP_developednoise.h"
+
 #include "engine/MP_host.h"
+#include "engine/noise/MP_blockplane.h"
 #include "engine/noise/MP_linearsolve.h"
 #include "engine/noise/MP_noiselevel.h"
 
@@ -257,4 +259,39 @@ float MP_SensorSigma::At(int x, int y, int c) const
     const int by = std::clamp(y / MP_DEVELOPED_BLOCK, 0, rows - 1);
     const float own = blocks[3 * (size_t(by) * size_t(columns) + size_t(bx)) + size_t(c)];
     return own > 0.0f ? own : sigma;
+}
+
+float MP_SensorSigmaOnFlat(const MP_SensorSigma& sensor, int width, int height, const uint16_t* rgb)
+{
+    if (!rgb || sensor.columns <= 0 || sensor.blocks.size() < 3 * size_t(sensor.columns))
+        return 0.0f;
+    const int rows = int(sensor.blocks.size() / (3 * size_t(sensor.columns)));
+    constexpr int kB = MP_NOISE_BLOCK;
+    constexpr double content = MP_SENSOR_FLAT_CONTENT * MP_SENSOR_FLAT_CONTENT;
+    double squares = 0.0, weight = 0.0;
+    for (int y = 0; y + kB <= height; y += kB)
+        for (int x = 0; x + kB <= width; x += kB) {
+            const int bx = x / MP_DEVELOPED_BLOCK, by = y / MP_DEVELOPED_BLOCK;
+            if (bx >= sensor.columns || by >= rows)
+                continue;
+            const float* carried = &sensor.blocks[3 * (size_t(by) * size_t(sensor.columns) + size_t(bx))];
+            double noise = 0.0, seen = 0.0;
+            for (int c = 0; c < 3; ++c) {
+                noise += double(carried[c]) * double(carried[c]) / 3.0;
+                seen += MP_BlockPlaneVariance(rgb, width, MP_BlockOrigin{x, y}, c) / 3.0;
+            }
+            // A block the carry did not read says nothing of where the noise is.
+            if (!(carried[0] > 0.0f && carried[1] > 0.0f && carried[2] > 0.0f) || seen - noise > content)
+                continue;
+            int unclipped = 0;
+            for (int v = y; v < y + kB; ++v)
+                for (int u = x; u < x + kB; ++u) {
+                    const uint16_t* p = rgb + (size_t(v) * size_t(width) + size_t(u)) * 3;
+                    const auto clipped = [](uint16_t c) { return c == 0 || c == 65535; };
+                    unclipped += clipped(p[0]) && clipped(p[1]) && clipped(p[2]) ? 0 : 1;
+                }
+            squares += noise * unclipped;
+            weight += unclipped;
+        }
+    return weight > 0.0 ? float(std::sqrt(squares / weight)) : 0.0f;
 }

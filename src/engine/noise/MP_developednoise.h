@@ -60,3 +60,13 @@ struct MP_SensorSigma {
     float At(int x, int y, int c) const;
 };
 MP_SensorSigma MP_SensorSigmaOfBlocks(const std::vector<MP_DevelopedNoiseBlock>& blocks);
+
+// The carried noise where the photo is flat: the root mean square of each channel's
+// carried sigma over the MP_NOISE_BLOCK blocks of the width x height RGB48 photo
+// whose variance about their planes holds no more than MP_SENSOR_FLAT_CONTENT
+// (a sigma on the 16-bit scale) beyond that noise, each block weighed by its pixels
+// not clipped in every channel. Noise grows with the signal, so the mean over every
+// block leans on the brightnesses texture fills; a photo's noise is what its flat
+// areas show. 0 where no block is carried or none is flat.
+constexpr double MP_SENSOR_FLAT_CONTENT = 3.0 * 257.0;
+float MP_SensorSigmaOnFlat(const MP_SensorSigma& sensor, int width, int height, const uint16_t* rgb);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/noise/MP_blockplane.h"
 #include "engine/noise/MP_noiselevel.h"
 
 namespace {
@@ -17,27 +18,11 @@ constexpr int kPeriod = 16;
 constexpr double kPi = 3.14159265358979323846;
 
 // What lies about a block's least-squares plane, per channel ([c][y][x]).
-using Residual = double[3][kB][kB];
+using Residual = MP_BlockResidual[3];
 void ResidualOf(const uint16_t* rgb, int width, MP_BlockOrigin at, Residual& r)
 {
-    // On a full square grid the centred coordinates are orthogonal: each slope is its own fit.
-    constexpr double mid = (kB - 1) / 2.0;
-    constexpr double uu = kB * kB * (kB * kB - 1) / 12.0;
-    for (int c = 0; c < 3; ++c) {
-        double sum = 0.0, su = 0.0, sv = 0.0;
-        for (int y = 0; y < kB; ++y)
-            for (int x = 0; x < kB; ++x) {
-                const double v = double(rgb[(size_t(at.y + y) * size_t(width) + size_t(at.x + x)) * 3 + size_t(c)]);
-                sum += v;
-                su += v * (x - mid);
-                sv += v * (y - mid);
-            }
-        const double mean = sum / (kB * kB), gu = su / uu, gv = sv / uu;
-        for (int y = 0; y < kB; ++y)
-            for (int x = 0; x < kB; ++x)
-                r[c][y][x] = double(rgb[(size_t(at.y + y) * size_t(width) + size_t(at.x + x)) * 3 + size_t(c)]) -
-                             mean - gu * (x - mid) - gv * (y - mid);
-    }
+    for (int c = 0; c < 3; ++c)
+        MP_BlockPlaneResidual(rgb, width, at, c, r[c]);
 }
 
 // The zero-phase square root of an autocorrelation (lags out to kReach, [dy][dx]),

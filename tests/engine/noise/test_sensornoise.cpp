@@ -133,4 +133,49 @@ TEST(SensorNoise, TheReadingAndItsCarryAreTheSameOnEveryThreadCount)
     }
 }
 
+// The carry where the photo is flat: a photo whose left half is flat and whose
+// right half holds texture, each block carried at its half's noise (the textured
+// half's three times the flat's). The carry reads the flat half's noise; a block
+// the carry did not read, or blown in every channel, does not count; without a
+// carry there is no reading.
+TEST(SensorNoise, TheCarryReadsTheNoiseWhereThePhotoIsFlat)
+{
+    const int w = 256, h = 192;
+    constexpr float flat = 300.0f, textured = 900.0f;
+    std::vector<uint16_t> rgb(size_t(w) * size_t(h) * 3);
+    std::mt19937 rng(5);
+    std::normal_distribution<double> unit(0.0, 1.0);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            for (int c = 0; c < 3; ++c) {
+                const bool right = x >= w / 2;
+                // Texture of a few pixels, far stronger than the noise.
+                const double pattern = right ? 6000.0 * std::sin(x * 1.3 + c) * std::cos(y * 0.9) : 0.0;
+                const double noise = (right ? textured : flat) * unit(rng);
+                rgb[(size_t(y) * size_t(w) + size_t(x)) * 3 + size_t(c)] =
+                    uint16_t(std::clamp(std::lround(20000.0 + 2000.0 * x / w + pattern + noise), 0L, 65535L));
+            }
+    const int columns = w / MP_DEVELOPED_BLOCK, rows = h / MP_DEVELOPED_BLOCK;
+    MP_SensorSigma sensor;
+    sensor.columns = columns;
+    for (int by = 0; by < rows; ++by)
+        for (int bx = 0; bx < columns; ++bx)
+            for (int c = 0; c < 3; ++c)
+                sensor.blocks.push_back(bx * MP_DEVELOPED_BLOCK >= w / 2 ? textured : flat);
+    sensor.sigma = std::sqrt((flat * flat + textured * textured) / 2.0f);
+    EXPECT_NEAR(MP_SensorSigmaOnFlat(sensor, w, h, rgb.data()), flat, 1.0);
+
+    // A flat block the carry did not read, carried high elsewhere, and a blown row
+    // of blocks carried at nothing: neither moves the reading.
+    MP_SensorSigma holes = sensor;
+    std::fill_n(holes.blocks.begin(), 3, 0.0f);
+    for (int bx = 0; bx < columns; ++bx)
+        for (int c = 0; c < 3; ++c)
+            holes.blocks[3 * size_t((rows - 1) * columns + bx) + size_t(c)] = 1.0f;
+    std::fill(rgb.end() - std::ptrdiff_t(size_t(w) * MP_DEVELOPED_BLOCK * 3), rgb.end(), uint16_t(65535));
+    EXPECT_NEAR(MP_SensorSigmaOnFlat(holes, w, h, rgb.data()), flat, 1.0);
+
+    EXPECT_EQ(MP_SensorSigmaOnFlat(MP_SensorSigma{flat, flat, 0, {}}, w, h, rgb.data()), 0.0f);
+}
+
 } // namespace
