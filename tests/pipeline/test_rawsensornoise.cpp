@@ -11,7 +11,10 @@
 #include <vector>
 
 #include "engine/noise/MP_developednoise.h"
+#include "engine/noise/MP_noiselevel.h"
+#include "pipeline/automaticdenoise.h"
 #include "pipeline/rawdevelop.h"
+#include "support/developedraw.h"
 #include "support/syntheticraw.h"
 #include "support/validationset.h"
 
@@ -113,6 +116,37 @@ TEST(RawSensorNoise, TheDevelopmentsCarryReadsTheDecodesNoise)
     ImageLoading::SetSensorNoise(developed, {});
     EXPECT_EQ(ImageLoading::SensorNoiseOf(developed).sigma, 0.0f);
     FreeImage_Unload(developed);
+}
+
+// A photo dark and flat on one half and light with texture on the other, taken at
+// each ISO by both cameras and opened as the program opens a RAW: the source the
+// road reads against the true noise on the clean photo's flat pixels. The textured
+// half's brightness has noise of its own, which the mean over every block leans on.
+TEST(RawSensorNoise, TheSourceReadsTheNoiseWhereThePhotoIsFlat)
+{
+    FreeImage_Initialise(FALSE);
+    const validationset::Image scene = validationset::Filled(640, 480, [](int x, int y, int c) {
+        if (x < 320)
+            return 6000.0 + 2000.0 * y / 480.0 + 1000.0 * c;
+        return 30000.0 + 20000.0 * std::sin(1.1 * x + 0.3 * c) * std::cos(0.9 * y);
+    });
+    for (const syntheticraw::Camera* camera : {&syntheticraw::OwnCamera(), &syntheticraw::SecondCamera()}) {
+        const validationset::Image cleanRaw = syntheticraw::DecodeRaw(syntheticraw::MosaicDng(scene, nullptr, *camera));
+        for (const syntheticraw::SensorNoise& noise : syntheticraw::SensorNoiseCases()) {
+            SCOPED_TRACE(std::string(camera->name) + " " + noise.label);
+            const developedraw::Developed raw = developedraw::Develop(scene, cleanRaw, noise, *camera);
+            ASSERT_FALSE(raw.noisy.empty());
+            ASSERT_FALSE(raw.sensor.blocks.empty());
+            const double truth = validationset::NoiseOnFlat(raw.noisy, raw.clean).rms;
+            const AutomaticDenoise::SSourceReading read =
+                AutomaticDenoise::ReadSource(raw.noisy.width, raw.noisy.height, raw.noisy.rgb.data(), raw.sensor);
+            // The fixture holds what the mean misses: near black the curve is steepest.
+            ASSERT_LT(raw.sensor.sigma / truth, 0.8);
+            const double source = read.noise / MP_NoiseValueOfSigma(float(truth));
+            EXPECT_GE(source, 0.8);
+            EXPECT_LE(source, 1.25);
+        }
+    }
 }
 
 } // namespace
