@@ -268,30 +268,40 @@ float MP_SensorSigmaOnFlat(const MP_SensorSigma& sensor, int width, int height, 
     const int rows = int(sensor.blocks.size() / (3 * size_t(sensor.columns)));
     constexpr int kB = MP_NOISE_BLOCK;
     constexpr double content = MP_SENSOR_FLAT_CONTENT * MP_SENSOR_FLAT_CONTENT;
-    double squares = 0.0, weight = 0.0;
-    for (int y = 0; y + kB <= height; y += kB)
-        for (int x = 0; x + kB <= width; x += kB) {
-            const int bx = x / MP_DEVELOPED_BLOCK, by = y / MP_DEVELOPED_BLOCK;
-            if (bx >= sensor.columns || by >= rows)
-                continue;
-            const float* carried = &sensor.blocks[3 * (size_t(by) * size_t(sensor.columns) + size_t(bx))];
-            double noise = 0.0, seen = 0.0;
-            for (int c = 0; c < 3; ++c) {
-                noise += double(carried[c]) * double(carried[c]) / 3.0;
-                seen += MP_BlockPlaneVariance(rgb, width, MP_BlockOrigin{x, y}, c) / 3.0;
-            }
-            // A block the carry did not read says nothing of where the noise is.
-            if (!(carried[0] > 0.0f && carried[1] > 0.0f && carried[2] > 0.0f) || seen - noise > content)
-                continue;
-            int unclipped = 0;
-            for (int v = y; v < y + kB; ++v)
-                for (int u = x; u < x + kB; ++u) {
-                    const uint16_t* p = rgb + (size_t(v) * size_t(width) + size_t(u)) * 3;
-                    const auto clipped = [](uint16_t c) { return c == 0 || c == 65535; };
-                    unclipped += clipped(p[0]) && clipped(p[1]) && clipped(p[2]) ? 0 : 1;
-                }
-            squares += noise * unclipped;
-            weight += unclipped;
+    const int columns = width / kB;
+    struct SFlat {
+        double noise; // the carried variance, mean over the channels
+        int unclipped;
+    };
+    const std::vector<SFlat> flat = MP_readEveryItem<SFlat>(columns * (height / kB), [&](int i) -> std::optional<SFlat> {
+        const int x = (i % columns) * kB, y = (i / columns) * kB;
+        const int bx = x / MP_DEVELOPED_BLOCK, by = y / MP_DEVELOPED_BLOCK;
+        if (bx >= sensor.columns || by >= rows)
+            return std::nullopt;
+        const float* carried = &sensor.blocks[3 * (size_t(by) * size_t(sensor.columns) + size_t(bx))];
+        // A block the carry did not read says nothing of where the noise is.
+        if (!(carried[0] > 0.0f && carried[1] > 0.0f && carried[2] > 0.0f))
+            return std::nullopt;
+        double noise = 0.0, seen = 0.0;
+        for (int c = 0; c < 3; ++c) {
+            noise += double(carried[c]) * double(carried[c]) / 3.0;
+            seen += MP_BlockPlaneVariance(rgb, width, MP_BlockOrigin{x, y}, c) / 3.0;
         }
+        if (seen - noise > content)
+            return std::nullopt;
+        int unclipped = 0;
+        const auto clipped = [](uint16_t c) { return c == 0 || c == 65535; };
+        for (int v = y; v < y + kB; ++v)
+            for (int u = x; u < x + kB; ++u) {
+                const uint16_t* p = rgb + (size_t(v) * size_t(width) + size_t(u)) * 3;
+                unclipped += clipped(p[0]) && clipped(p[1]) && clipped(p[2]) ? 0 : 1;
+            }
+        return SFlat{noise, unclipped};
+    });
+    double squares = 0.0, weight = 0.0;
+    for (const SFlat& f : flat) {
+        squares += f.noise * f.unclipped;
+        weight += f.unclipped;
+    }
     return weight > 0.0 ? float(std::sqrt(squares / weight)) : 0.0f;
 }
