@@ -170,16 +170,12 @@ SSourceReading WithinSensor(SSourceReading reading, const MP_SensorSigma& sensor
         return reading;
     reading.sensor = MP_NoiseValueOfSigma(sensor.sigma);
     reading.shared = reading.shared || SensorSharesItsNoise(reading.sensor);
-    if (onFlat > 0.0f) {
-        // The carry knows each block's noise; the photo says only where it is flat.
-        reading.noise = MP_NoiseValueOfSigma(onFlat);
-        reading.peak = std::max(reading.noise, std::min(reading.peak, MP_NoiseValueOfSigma(float(SENSOR_MOST * sensor.peak))));
-        return reading;
-    }
-    const float least = MP_NoiseValueOfSigma(float(SENSOR_LEAST * sensor.sigma));
-    reading.noise = std::min(reading.noise, MP_NoiseValueOfSigma(float(SENSOR_MOST * sensor.sigma)));
+    // The carry knows each block's noise; the photo says only where it is flat.
+    reading.noise = onFlat > 0.0f ? MP_NoiseValueOfSigma(onFlat)
+                                  : std::min(reading.noise, MP_NoiseValueOfSigma(float(SENSOR_MOST * sensor.sigma)));
     reading.peak = std::max(reading.noise, std::min(reading.peak, MP_NoiseValueOfSigma(float(SENSOR_MOST * sensor.peak))));
-    if (reading.noise < least) {
+    const float least = MP_NoiseValueOfSigma(float(SENSOR_LEAST * sensor.sigma));
+    if (onFlat <= 0.0f && reading.noise < least) {
         reading.noise = least;
         reading.peak = std::max(reading.peak, least);
         reading.shared = true;
