@@ -1,7 +1,9 @@
 // The sensor's noise read on a RAW's mosaic at 24 MP (6000 x 4000 sites, RGGB, a
 // ramp with photon and read noise), and its carry into the developed photo (the
-// standard bench image standing in for the linear decode): on one task and on all
-// hardware threads. Both run on every full RAW open.
+// standard bench image standing in for the linear decode), and the carry read where
+// that photo is flat (the source reading of a developed RAW): on one task and on all
+// hardware threads. The first two run on every full RAW open, the third on every
+// source reading of a developed RAW.
 //   build/bin/noctaro_bench --benchmark_filter=SensorNoise
 #include <benchmark/benchmark.h>
 
@@ -55,7 +57,8 @@ const std::vector<uint16_t>& Mosaic()
     return sites;
 }
 
-// range(0): 0 the mosaic's reading, 1 its carry into the developed photo; range(1): tasks (0 all).
+// range(0): 0 the mosaic's reading, 1 its carry into the developed photo, 2 the carry
+// where the photo is flat; range(1): tasks (0 all).
 void SensorNoise(benchmark::State& state)
 {
     benchimg::initEngineOnce();
@@ -67,23 +70,39 @@ void SensorNoise(benchmark::State& state)
     MP_UI_SetIdealThreadCount(threads);
     const MP_SensorNoise noise = MP_EstimateSensorNoise(sites.data(), kWidth, kWidth, kHeight, kRggb, kWhite);
     const MP_DemosaicNoise demosaic = OwnSitesOnly();
-    const bool read = state.range(0) == 0;
+    const int64_t what = state.range(0);
+    const MP_SensorSigma carried =
+        what == 2 ? MP_SensorSigmaOfBlocks(MP_DevelopedSensorNoise(noise, demosaic, sites.data(), kWidth, kRggb, kWidth,
+                                                                   kHeight, kWhite, linear.data(), 3L * kWidth,
+                                                                   curve.data()))
+                  : MP_SensorSigma{};
     for (auto _ : state) {
-        if (read)
+        if (what == 0)
             benchmark::DoNotOptimize(MP_EstimateSensorNoise(sites.data(), kWidth, kWidth, kHeight, kRggb, kWhite));
-        else
+        else if (what == 1)
             benchmark::DoNotOptimize(MP_DevelopedSensorNoise(noise, demosaic, sites.data(), kWidth, kRggb,
                                                              kWidth, kHeight, kWhite, linear.data(), 3L * kWidth,
                                                              curve.data()));
+        else
+            benchmark::DoNotOptimize(MP_SensorSigmaOnFlat(carried, kWidth, kHeight, linear.data()));
     }
     state.counters["threads"] = threads;
     state.counters["valid"] = noise.valid ? 1 : 0;
     state.counters["MP/s"] =
         benchmark::Counter(double(kWidth) * double(kHeight) / 1e6, benchmark::Counter::kIsIterationInvariantRate);
-    state.SetLabel(read ? "mosaic reading" : "carry into the photo");
+    state.counters["carried"] = double(carried.blocks.size() / 3);
+    state.SetLabel(what == 0 ? "mosaic reading" : what == 1 ? "carry into the photo" : "carry where flat");
     MP_UI_SetIdealThreadCount(8);
 }
 
-BENCHMARK(SensorNoise)->Args({0, 1})->Args({0, 0})->Args({1, 1})->Args({1, 0})->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(SensorNoise)
+    ->Args({0, 1})
+    ->Args({0, 0})
+    ->Args({1, 1})
+    ->Args({1, 0})
+    ->Args({2, 1})
+    ->Args({2, 0})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 } // namespace
