@@ -35,9 +35,8 @@
 //   sigma of its channel (the white balance and the colour matrix leave each
 //   channel its own). That noise is no single sigma's: the fine scale reads less
 //   than half of it and texture lifts the bands, so a pair sized by either ranks
-//   weak steps first. Its readings
-//   (SStepReading::sensor) leave the climb unbounded by the removed share, and the
-//   distances decide, downwards too;
+//   weak steps first. Its readings (SStepReading::sensor) leave the climb
+//   unbounded by the removed share, and the distances decide, downwards too;
 // - noise coarser than any of these (binned more than UNSURE_RATIO times the fine
 //   reading with no blur that fits, as on a photo enlarged after its noise was in
 //   it): the distances mean nothing there, and the readings say so

@@ -425,8 +425,9 @@ bool Measure(const LadderRun::Ladder& percent, const validationset::PhotoInfo& i
             std::printf("%s\t%s\t%s\t%.6f\t%.3f\t%d\t%.3f\t%.6f\t%.6f\t%.6f\t%.6f\t%.8f\t%.3f\t%d\t%d\t%d\t%.5f\t%.5f\t%d\n",
                         info.name, half, label.c_str(), double(source), input, k, c.psnr[size_t(k)],
                         double(c.value[size_t(k)]), double(sourcePeak),
-                        double(PeakValue(out.width, out.height, out.rgb)), r.removed, r.distance, r.estimate, r.unbounded ? 1 : 0, r.shared ? 1 : 0, r.unsure ? 1 : 0,
-                        r.left, r.structure, r.sensor ? 1 : 0);
+                        double(PeakValue(out.width, out.height, out.rgb)), r.removed, r.distance, r.estimate,
+                        r.unbounded ? 1 : 0, r.shared ? 1 : 0, r.unsure ? 1 : 0, r.left, r.structure,
+                        r.sensor ? 1 : 0);
         }
         if (std::getenv("WALKTUNE_ROAD"))
             PrintRoad(c, noisy, clean, one.sensor);

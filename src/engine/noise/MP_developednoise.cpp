@@ -250,22 +250,29 @@ MP_SensorSigma MP_SensorSigmaOfBlocks(const std::vector<MP_DevelopedNoiseBlock>&
     return out;
 }
 
+int MP_SensorSigma::Rows() const { return columns > 0 ? int(blocks.size() / (3 * size_t(columns))) : 0; }
+
+const float* MP_SensorSigma::Block(int bx, int by) const
+{
+    if (bx < 0 || by < 0 || bx >= columns || by >= Rows())
+        return nullptr;
+    return &blocks[3 * (size_t(by) * size_t(columns) + size_t(bx))];
+}
+
 float MP_SensorSigma::At(int x, int y, int c) const
 {
-    if (columns <= 0 || blocks.size() < 3 * size_t(columns) || c < 0 || c > 2)
+    const int rows = Rows();
+    if (rows <= 0 || c < 0 || c > 2)
         return sigma;
-    const int rows = int(blocks.size() / (3 * size_t(columns)));
-    const int bx = std::clamp(x / MP_DEVELOPED_BLOCK, 0, columns - 1);
-    const int by = std::clamp(y / MP_DEVELOPED_BLOCK, 0, rows - 1);
-    const float own = blocks[3 * (size_t(by) * size_t(columns) + size_t(bx)) + size_t(c)];
+    const float own = Block(std::clamp(x / MP_DEVELOPED_BLOCK, 0, columns - 1),
+                            std::clamp(y / MP_DEVELOPED_BLOCK, 0, rows - 1))[c];
     return own > 0.0f ? own : sigma;
 }
 
 float MP_SensorSigmaOnFlat(const MP_SensorSigma& sensor, int width, int height, const uint16_t* rgb)
 {
-    if (!rgb || sensor.columns <= 0 || sensor.blocks.size() < 3 * size_t(sensor.columns))
+    if (!rgb || sensor.Rows() <= 0)
         return 0.0f;
-    const int rows = int(sensor.blocks.size() / (3 * size_t(sensor.columns)));
     constexpr int kB = MP_NOISE_BLOCK;
     constexpr double content = MP_SENSOR_FLAT_CONTENT * MP_SENSOR_FLAT_CONTENT;
     const int columns = width / kB;
@@ -275,12 +282,9 @@ float MP_SensorSigmaOnFlat(const MP_SensorSigma& sensor, int width, int height, 
     };
     const std::vector<SFlat> flat = MP_readEveryItem<SFlat>(columns * (height / kB), [&](int i) -> std::optional<SFlat> {
         const int x = (i % columns) * kB, y = (i / columns) * kB;
-        const int bx = x / MP_DEVELOPED_BLOCK, by = y / MP_DEVELOPED_BLOCK;
-        if (bx >= sensor.columns || by >= rows)
-            return std::nullopt;
-        const float* carried = &sensor.blocks[3 * (size_t(by) * size_t(sensor.columns) + size_t(bx))];
+        const float* carried = sensor.Block(x / MP_DEVELOPED_BLOCK, y / MP_DEVELOPED_BLOCK);
         // A block the carry did not read says nothing of where the noise is.
-        if (!(carried[0] > 0.0f && carried[1] > 0.0f && carried[2] > 0.0f))
+        if (!carried || !(carried[0] > 0.0f && carried[1] > 0.0f && carried[2] > 0.0f))
             return std::nullopt;
         double noise = 0.0, seen = 0.0;
         for (int c = 0; c < 3; ++c) {

@@ -58,6 +58,9 @@ struct MP_SensorSigma {
     // The sigma of channel c at pixel (x, y): its block's (past the last ones, the
     // nearest's), or `sigma` where that block was not read or none is carried.
     float At(int x, int y, int c) const;
+    // The rows of blocks carried, and block (bx, by)'s three sigmas; none past them.
+    int Rows() const;
+    const float* Block(int bx, int by) const;
 };
 MP_SensorSigma MP_SensorSigmaOfBlocks(const std::vector<MP_DevelopedNoiseBlock>& blocks);
 

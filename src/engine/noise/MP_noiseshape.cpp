@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "engine/noise/MP_blockplane.h"
 #include "engine/noise/MP_noiselevel.h"
@@ -15,7 +16,7 @@ constexpr int kSide = MP_NOISE_SHAPE_SIDE;
 // The spectrum is taken on a period of this many pixels, far past the kernel's
 // reach, so that the lags do not wrap onto each other.
 constexpr int kPeriod = 16;
-constexpr double kPi = 3.14159265358979323846;
+constexpr double kPi = std::numbers::pi;
 
 // What lies about a block's least-squares plane, per channel ([c][y][x]).
 using Residual = MP_BlockResidual[3];
